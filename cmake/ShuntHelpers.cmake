@@ -1,0 +1,33 @@
+# shunt_add_library(NAME [DIR dir] [DEPS lib...] [PKG pkg-config-module...])
+# One static library per folder, from every .cpp in it. The target is
+# shunt_<NAME>; include paths are relative to the project root ("board/BoardData.h").
+function(shunt_add_library NAME)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PKG" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(shunt_${NAME} STATIC ${srcs})
+  target_include_directories(shunt_${NAME} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(shunt_${NAME} PUBLIC ${ARG_DEPS} Threads::Threads)
+  foreach(pkg ${ARG_PKG})
+    pkg_check_modules(PKG_${pkg} REQUIRED IMPORTED_TARGET ${pkg})
+    target_link_libraries(shunt_${NAME} PUBLIC PkgConfig::PKG_${pkg})
+  endforeach()
+endfunction()
+
+# shunt_add_test_dir(LABEL [DEPS lib...] [EXTRA_LABELS label...])
+# One GoogleTest executable per test folder, from every .cpp in it, each test
+# registered with CTest under the folder's label.
+function(shunt_add_test_dir LABEL)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target test_${LABEL})
+  add_executable(${target} ${srcs})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS "${LABEL};${ARG_EXTRA_LABELS}"
+    DISCOVERY_TIMEOUT 120)
+endfunction()
