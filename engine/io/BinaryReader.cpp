@@ -10,6 +10,12 @@ namespace Engine {
 BinaryReader::BinaryReader(std::vector<uint8_t> bytes) : mBytes(std::move(bytes)) {}
 
 std::optional<BinaryReader> BinaryReader::FromFile(const std::string& path, std::string* error) {
+  auto bytes = ReadFileBytes(path, error);
+  if (!bytes) return std::nullopt;
+  return BinaryReader(std::move(*bytes));
+}
+
+std::optional<std::vector<uint8_t>> BinaryReader::ReadFileBytes(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "Could not open file '" + path + "': " + std::strerror(errno);
@@ -20,7 +26,7 @@ std::optional<BinaryReader> BinaryReader::FromFile(const std::string& path, std:
     if (error) *error = "Could not read file '" + path + "'";
     return std::nullopt;
   }
-  return BinaryReader(std::move(bytes));
+  return bytes;
 }
 
 void BinaryReader::Fail(const char* text) {

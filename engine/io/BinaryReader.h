@@ -20,6 +20,9 @@ class BinaryReader {
   // Reads a whole file; nullopt with the reason in *error when it cannot be
   // opened or read.
   static std::optional<BinaryReader> FromFile(const std::string& path, std::string* error);
+  // The whole content of a file, for callers that transform the bytes before
+  // reading them (decryption); nullopt with the reason as for FromFile.
+  static std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, std::string* error);
 
   uint8_t ReadByte();
   bool ReadBoolean();

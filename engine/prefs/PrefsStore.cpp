@@ -1,0 +1,137 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsFileFormat.h"
+
+namespace Engine {
+
+namespace {
+
+std::unique_ptr<PrefsStore>& SharedSlot() {
+  static std::unique_ptr<PrefsStore> shared;
+  return shared;
+}
+
+std::string CorruptSuffix() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return std::string(".corrupt-") + stamp;
+}
+
+// A name beside `path` that no earlier kept-aside file has, so a second
+// corrupt file in the same second does not replace the first.
+std::string FreeAsideName(const std::string& path) {
+  std::string base = path + CorruptSuffix();
+  std::string name = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::string path) : mPath(std::move(path)) {}
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(std::string path) {
+  auto store = std::make_unique<PrefsStore>(std::move(path));
+  std::string why;
+  if (store->Load(&why) != LoadResult::Corrupt) return store;
+  std::string aside = FreeAsideName(store->mPath);
+  std::error_code ec;
+  std::filesystem::rename(store->mPath, aside, ec);
+  if (ec) {
+    Log::Error("Preferences file '" + store->mPath + "' is unusable (" + why + ") and could not be kept aside (" +
+               ec.message() + "); starting with empty preferences.");
+  } else {
+    Log::Error("Preferences file '" + store->mPath + "' is unusable (" + why + "); kept it as '" + aside +
+               "' and starting with empty preferences.");
+  }
+  return store;
+}
+
+PrefsStore& PrefsStore::Shared() {
+  auto& shared = SharedSlot();
+  if (!shared) shared = Open(DefaultPath());
+  return *shared;
+}
+
+void PrefsStore::SetShared(std::unique_ptr<PrefsStore> store) { SharedSlot() = std::move(store); }
+
+std::string PrefsStore::DefaultPath() {
+  return (std::filesystem::path(HostEnvironment::DataFolder()) / "prefs.txt").string();
+}
+
+PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
+  mEntries.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(mPath, ec) && !ec) return LoadResult::Missing;
+  std::string why;
+  auto bytes = BinaryReader::ReadFileBytes(mPath, &why);
+  if (!bytes) {
+    if (error) *error = why;
+    return LoadResult::Corrupt;
+  }
+  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  auto entries = PrefsFileFormat::Parse(text, &why);
+  if (!entries) {
+    if (error) *error = why;
+    return LoadResult::Corrupt;
+  }
+  mEntries = std::move(*entries);
+  return LoadResult::Loaded;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return mEntries.find(key) != mEntries.end(); }
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto it = mEntries.find(key);
+  return it == mEntries.end() ? std::string(defaultValue) : it->second;
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+  auto it = mEntries.find(key);
+  if (it == mEntries.end()) {
+    mEntries.emplace(std::string(key), std::string(value));
+  } else {
+    it->second = value;
+  }
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  auto it = mEntries.find(key);
+  if (it != mEntries.end()) mEntries.erase(it);
+}
+
+void PrefsStore::DeleteAll() { mEntries.clear(); }
+
+bool PrefsStore::Save() {
+  std::filesystem::path folder = std::filesystem::path(mPath).parent_path();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  std::string text = PrefsFileFormat::Write(mEntries);
+  std::string why;
+  if (!BinaryWriter::WriteFileAtomically(mPath, text.data(), text.size(), &why)) {
+    Log::Error("Could not save the preferences: " + why);
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> PrefsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(mEntries.size());
+  for (const auto& entry : mEntries) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace Engine

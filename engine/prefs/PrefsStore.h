@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The player's preference storage: a map of text keys to text values kept in
+// one file of the data folder. Changes stay in memory until Save, which
+// replaces the file atomically, so a crash at any moment leaves either the
+// previous save or the new one on disk. Main thread only.
+class PrefsStore {
+ public:
+  enum class LoadResult { Loaded, Missing, Corrupt };
+
+  // An empty store over `path`; nothing is read until Load or Open.
+  explicit PrefsStore(std::string path);
+
+  // A store over `path` as the game opens it: a missing file is an empty
+  // store; a file that cannot be read or parsed is renamed aside (suffix
+  // ".corrupt-<time>"), logged as an error, and the store starts empty.
+  static std::unique_ptr<PrefsStore> Open(std::string path);
+
+  // The store the game uses, opened on first use over DefaultPath().
+  static PrefsStore& Shared();
+  // Replaces the shared store (tools pointing at another file, tests).
+  static void SetShared(std::unique_ptr<PrefsStore> store);
+  // <data folder>/prefs.txt.
+  static std::string DefaultPath();
+
+  // Reads the file into the store, replacing what it held; leaves the file
+  // alone whatever it finds. On Corrupt the store is empty and *error (when
+  // given) says why.
+  LoadResult Load(std::string* error);
+
+  bool HasKey(std::string_view key) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const;
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Writes every entry to the file (creating the data folder when needed);
+  // false and an error in the log when the file could not be replaced, in
+  // which case the previous file is untouched.
+  bool Save();
+
+  const std::string& Path() const { return mPath; }
+  std::vector<std::string> Keys() const;
+  size_t Count() const { return mEntries.size(); }
+
+ private:
+  std::string mPath;
+  std::map<std::string, std::string, std::less<>> mEntries;
+};
+
+}  // namespace Engine
