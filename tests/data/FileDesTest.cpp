@@ -69,7 +69,7 @@ TEST(FileDes, ReadErrorsAreLoggedAndKeepThePlainBytesBeforeThem) {
   // Flips the last padding byte (and garbles the block before it).
   badPadding[badPadding.size() - 9] ^= 0x01;
   std::vector<uint8_t> cut = Encrypt(plain);
-  cut.resize(cut.size() - 3);
+  cut.erase(cut.end() - 3, cut.end());
 
   const struct {
     const char* what;

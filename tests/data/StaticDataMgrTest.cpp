@@ -96,7 +96,7 @@ TEST(StaticDataMgr, EndOfDataEndsATableWithoutError) {
   WriteLevel(cutInString, 3, 0, 5, 5, 5, "all");
   WriteLevel(cutInString, 4, 0, 5, 5, 5, "a longer text");
   std::vector<uint8_t> cut = cutInString.Bytes();
-  cut.resize(cut.size() - 4);
+  cut.erase(cut.end() - 4, cut.end());
 
   const struct {
     const char* what;
