@@ -1,0 +1,45 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void DrawList::Clear(Color background) {
+  mCommands.clear();
+  mBackground = background;
+}
+
+void DrawList::AddSolid(Rect target, Color color) { mCommands.push_back(DrawQuad{nullptr, {}, target, color}); }
+
+void DrawList::AddSprite(const Sprite& sprite, Rect target, Color tint, bool sliced, float borderScale,
+                         float angleDegrees) {
+  const RectInt& r = sprite.Region();
+  const Sprite::Border& b = sprite.GetBorder();
+  if (!sliced || b.IsZero() || angleDegrees != 0.0f) {
+    mCommands.push_back(DrawQuad{sprite.GetTexture(), r, target, tint, angleDegrees});
+    return;
+  }
+  // Source columns/rows in texture pixels (y up) and target ones on screen
+  // (y down): the top border is the first screen row and the last source one.
+  const int sl = static_cast<int>(b.left), sr = static_cast<int>(b.right);
+  const int sb = static_cast<int>(b.bottom), st = static_cast<int>(b.top);
+  const int srcX[4] = {r.x, r.x + sl, r.x + r.width - sr, r.x + r.width};
+  const int srcY[4] = {r.y + r.height, r.y + r.height - st, r.y + sb, r.y};
+  // Corners shrink together when the target is smaller than the borders.
+  const float fit = std::min({1.0f, target.width / std::max(1.0f, (b.left + b.right) * borderScale),
+                              target.height / std::max(1.0f, (b.top + b.bottom) * borderScale)});
+  const float k = borderScale * fit;
+  const float dstX[4] = {target.x, target.x + b.left * k, target.xMax() - b.right * k, target.xMax()};
+  const float dstY[4] = {target.y, target.y + b.top * k, target.yMax() - b.bottom * k, target.yMax()};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const RectInt src{srcX[col], srcY[row + 1], srcX[col + 1] - srcX[col], srcY[row] - srcY[row + 1]};
+      const Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) continue;
+      mCommands.push_back(DrawQuad{sprite.GetTexture(), src, dst, tint});
+    }
+  }
+}
+
+}  // namespace Engine
