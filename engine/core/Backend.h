@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+
+class Input;
+class World;
+
+// What the frame loop needs from a platform: time, input, a screen, drawing.
+// The SDL backend shows a window; the headless one steps time by a fixed
+// amount and replays scripted input.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The step of the frame about to run, in seconds.
+  virtual float NextFrameStep() = 0;
+  // Called at the start of every frame after Input::BeginFrame.
+  virtual void PollInput(Input& input) = 0;
+  // Pixels.
+  virtual Vector2 GetScreenSize() const = 0;
+  // Draws the scene; OnAfterRender hooks run between DrawScene and Present.
+  virtual void DrawScene(World& world) = 0;
+  virtual void Present(World& world) = 0;
+  // The user closed the window, or the like.
+  virtual bool IsQuitRequested() const = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/core/Wait.h"
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/RoutineState.h"
+
+namespace Engine {
+
+void Wait::await_suspend(Routine::Handle waiting) {
+  RoutineState* state = waiting.promise().state;
+  const FrameClock& clock = state->scheduler->Clock();
+  state->wait = *this;
+  state->waitFrame = clock.frameCount;
+  state->waitStart = clock.gameTime;
+  state->waitBeganAfterDraw = clock.phase == FramePhase::EndOfFrame || clock.phase == FramePhase::Destroys ||
+                              clock.phase == FramePhase::SceneLoad;
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessBackend.h"
+
+namespace Engine {
+
+// A world on the headless backend, for tests and tools: register scenes,
+// load one, run frames, feed input through Backend().
+//
+//   HeadlessGame game;
+//   game.BuildScene([] { Object::Create("Board")->AddComponent<Board>(); });
+//   game.RunFrames(30);
+//   ASSERT_TRUE(game.RunUntil([] { return Done(); }, 600));
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(float step = HeadlessBackend::kDefaultStep, Vector2 screenSize = HeadlessBackend::kDefaultScreen);
+
+  HeadlessBackend& Backend() { return mBackend; }
+  World& GetWorld() { return mWorld; }
+
+  void RegisterScene(std::string name, std::function<void()> builder);
+  // Loads a registered scene at once (as at start-up).
+  void LoadScene(std::string_view name);
+  // Registers the builder as the scene "Test" and loads it.
+  void BuildScene(std::function<void()> builder);
+
+  void RunFrames(int count);
+  // Runs frames until the condition holds after a frame, at most maxFrames;
+  // answers whether it came to hold. A condition true at the outset runs no frame.
+  bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+
+  int64_t FrameCount() const { return mWorld.Clock().frameCount; }
+
+ private:
+  HeadlessBackend mBackend;
+  World mWorld;
+};
+
+}  // namespace Engine
