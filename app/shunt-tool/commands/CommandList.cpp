@@ -2,9 +2,13 @@
 
 // Factories, one per command file.
 ToolCommand MakeVersionCommand();
+ToolCommand MakeTablesCommand();
+ToolCommand MakePrefsCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
       MakeVersionCommand(),
+      MakeTablesCommand(),
+      MakePrefsCommand(),
   };
 }

@@ -1,0 +1,124 @@
+#include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/commands/ToolArgs.h"
+#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "data/CryptoPrefs.h"
+#include "data/PrefsKeyList.h"
+#include "data/StaticDataMgr.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace {
+
+using Engine::PrefsStore;
+
+constexpr const char* kHelp =
+    "usage: shunt-tool prefs dump [--file F] [--json]\n"
+    "       shunt-tool prefs get KEY [--file F]\n"
+    "       shunt-tool prefs set KEY VALUE [--file F]\n"
+    "\n"
+    "Reads and repairs a player's encrypted preferences (default: prefs.txt in the\n"
+    "data folder, $XDG_DATA_HOME/shunt or ~/.local/share/shunt; $SHUNT_DATA_DIR sets it).\n"
+    "KEY is a logical key of the game (CurLevel, StartCount_12, ...), VALUE its text\n"
+    "form (numbers in decimal, booleans 1 or 0).\n"
+    "\n"
+    "dump  prints every key of the game that is set, with its value, as KEY = VALUE\n"
+    "      lines or with --json as one object. The per-level and per-category keys\n"
+    "      come from the tables under the resource root ($SHUNT_RESOURCE_ROOT, else\n"
+    "      Assets/Resources).\n"
+    "get   prints the value of one key; exit status 1 when it is not set.\n"
+    "set   stores one value and saves the file.\n";
+
+int Fail(ToolIO& io, const std::string& what) {
+  io.err << "shunt-tool prefs: " << what << "\n";
+  return kToolBadInput;
+}
+
+// The store of the file, read as it is: an unusable file is reported, never
+// moved aside or overwritten.
+std::unique_ptr<PrefsStore> OpenStore(const ToolArgs& args, ToolIO& io) {
+  auto store = std::make_unique<PrefsStore>(args.ValueOr("file", PrefsStore::DefaultPath()));
+  std::string why;
+  if (store->Load(&why) == PrefsStore::LoadResult::Corrupt) {
+    Fail(io, "'" + store->Path() + "' is not a usable preferences file: " + why);
+    return nullptr;
+  }
+  return store;
+}
+
+std::string ValueOf(const PrefsStore& store, const std::string& key) {
+  return CryptoPrefs::Decrypt(store.GetString(CryptoPrefs::GetHash(key), ""));
+}
+
+int Dump(const ToolArgs& args, ToolIO& io) {
+  if (!args.Positionals().empty()) return Fail(io, "dump takes no key (see --help)");
+  auto store = OpenStore(args, io);
+  if (!store) return kToolBadInput;
+
+  ToolLogForward log(io.err);
+  StaticDataMgr& data = StaticDataMgr::mInstance();
+  data.Clear();
+  if (!data.LoadData()) {
+    io.err << "shunt-tool prefs: the tables did not load; per-level and per-category keys are left out\n";
+  }
+  std::vector<std::string> keys = PrefsKeyList::All(data);
+  data.Clear();
+  const bool json = args.Has("json");
+  size_t known = 0;
+  io.out << (json ? "{" : "");
+  for (const std::string& key : keys) {
+    if (!store->HasKey(CryptoPrefs::GetHash(key))) continue;
+    const std::string value = ValueOf(*store, key);
+    if (json) {
+      io.out << (known ? "," : "") << JsonQuote(key) << ":" << JsonQuote(value);
+    } else {
+      io.out << key << " = " << value << "\n";
+    }
+    ++known;
+  }
+  io.out << (json ? "}\n" : "");
+  if (store->Count() > known) {
+    io.err << "shunt-tool prefs: " << store->Count() - known << " stored entries match none of the game's keys\n";
+  }
+  return kToolOk;
+}
+
+int Get(const ToolArgs& args, ToolIO& io) {
+  if (args.Positionals().size() != 1) return Fail(io, "get takes one key (see --help)");
+  auto store = OpenStore(args, io);
+  if (!store) return kToolBadInput;
+  const std::string& key = args.Positionals()[0];
+  if (!store->HasKey(CryptoPrefs::GetHash(key))) {
+    io.err << "shunt-tool prefs: " << key << " is not set\n";
+    return kToolFailed;
+  }
+  ToolLogForward log(io.err);
+  io.out << ValueOf(*store, key) << "\n";
+  return log.Flush() ? kToolBadInput : kToolOk;
+}
+
+int Set(const ToolArgs& args, ToolIO& io) {
+  if (args.Positionals().size() != 2) return Fail(io, "set takes a key and a value (see --help)");
+  auto store = OpenStore(args, io);
+  if (!store) return kToolBadInput;
+  const std::string& key = args.Positionals()[0];
+  if (!PrefsKeyList::IsKnown(key)) io.err << "shunt-tool prefs: note: " << key << " is not one of the game's keys\n";
+  store->SetString(CryptoPrefs::GetHash(key), CryptoPrefs::Encrypt(args.Positionals()[1]));
+  ToolLogForward log(io.err);
+  return store->Save() ? kToolOk : kToolFailed;
+}
+
+}  // namespace
+
+ToolCommand MakePrefsCommand() {
+  return {"prefs", "print, read or change a player's encrypted preferences", kHelp,
+          [](const std::vector<std::string>& argv, ToolIO& io) {
+            if (argv.empty() || (argv[0] != "dump" && argv[0] != "get" && argv[0] != "set")) {
+              return Fail(io, "say 'dump', 'get' or 'set' (see --help)");
+            }
+            ToolArgs args({argv.begin() + 1, argv.end()}, {"file"}, argv[0] == "dump" ? std::set<std::string>{"json"}
+                                                                                       : std::set<std::string>{});
+            if (!args.Ok()) return Fail(io, args.Error());
+            if (argv[0] == "dump") return Dump(args, io);
+            return argv[0] == "get" ? Get(args, io) : Set(args, io);
+          }};
+}

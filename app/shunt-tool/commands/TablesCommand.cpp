@@ -1,0 +1,128 @@
+#include <cmath>
+#include <filesystem>
+
+#include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/commands/ToolArgs.h"
+#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "data/FileDes.h"
+#include "data/TableDecoder.h"
+#include "data/TablePipeline.h"
+#include "data/TableSchema.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: shunt-tool tables build [--src DIR] [--out DIR]\n"
+    "       shunt-tool tables dump FILE [--json] [--table NAME]\n"
+    "\n"
+    "build  converts the table sheets IAP.tsv, Level.tsv, Pack.tsv and Strings.tsv\n"
+    "       of --src (default Assets/Tables) into encrypted tables in --out (default\n"
+    "       Assets/Resources/Xml). A faulty row stops the build with its file, line\n"
+    "       and field, and nothing is written.\n"
+    "dump   decrypts one table and prints its records: as a sheet (the header row,\n"
+    "       then one row per record), or with --json as\n"
+    "       {\"table\":NAME,\"records\":[{FIELD:VALUE,...},...]}. The table is told by the\n"
+    "       file name (Level.bytes) unless --table names it.\n";
+
+int Fail(ToolIO& io, const std::string& what) {
+  io.err << "shunt-tool tables: " << what << "\n";
+  return kToolBadInput;
+}
+
+int Build(ToolArgs& args, ToolIO& io) {
+  if (!args.Positionals().empty()) return Fail(io, "build takes no file names (see --help)");
+  ToolLogForward log(io.err);
+  std::string error;
+  auto built = TablePipeline::Build(args.ValueOr("src", "Assets/Tables"), args.ValueOr("out", "Assets/Resources/Xml"),
+                                    &error);
+  if (built.empty()) {
+    log.Flush();
+    return Fail(io, error);
+  }
+  for (const auto& table : built) io.out << "wrote " << table.path << " (" << table.plainBytes << " plain bytes)\n";
+  return kToolOk;
+}
+
+std::string JsonValue(TableSchema::EFieldType type, const std::string& text) {
+  using T = TableSchema::EFieldType;
+  if (type == T::String || type == T::StringList) return JsonQuote(text);
+  if (type == T::Bool) return text == "1" ? "true" : "false";
+  // JSON has no infinities; a table could hold one although no sheet can.
+  if (type == T::F32 && !std::isfinite(std::stof(text))) return "null";
+  return text;
+}
+
+void PrintJson(const TableSchema& table, const std::vector<TableDecoder::Record>& records, std::ostream& out) {
+  out << "{\"table\":" << JsonQuote(table.mName) << ",\"records\":[";
+  for (size_t r = 0; r < records.size(); ++r) {
+    out << (r ? "," : "") << "{";
+    for (size_t f = 0; f < table.mFields.size(); ++f) {
+      const auto& field = table.mFields[f];
+      out << (f ? "," : "") << JsonQuote(field.name) << ":";
+      if (field.type == TableSchema::EFieldType::StringList) {
+        out << "[";
+        for (size_t i = 0; i < records[r][f].size(); ++i) out << (i ? "," : "") << JsonValue(field.type, records[r][f][i]);
+        out << "]";
+      } else {
+        out << JsonValue(field.type, records[r][f][0]);
+      }
+    }
+    out << "}";
+  }
+  out << "]}\n";
+}
+
+void PrintSheet(const TableSchema& table, const std::vector<TableDecoder::Record>& records, std::ostream& out) {
+  for (size_t f = 0; f < table.mFields.size(); ++f) out << (f ? "\t" : "") << table.mFields[f].name;
+  out << "\n";
+  for (const auto& record : records) {
+    bool first = true;
+    for (const auto& value : record) {
+      for (const auto& text : value) {
+        out << (first ? "" : "\t") << text;
+        first = false;
+      }
+    }
+    out << "\n";
+  }
+}
+
+int Dump(ToolArgs& args, ToolIO& io) {
+  if (args.Positionals().size() != 1) return Fail(io, "dump takes one table file (see --help)");
+  const std::string& file = args.Positionals()[0];
+  const std::string name = args.ValueOr("table", std::filesystem::path(file).filename().string());
+  const TableSchema* table = TableSchema::Find(name);
+  if (!table) return Fail(io, "'" + name + "' is none of the tables IAP, Level, Pack, Strings; name it with --table");
+
+  ToolLogForward log(io.err);
+  auto plain = FileDes::DecryptFileToStream(file);
+  FileDes::CloseStream();
+  if (log.Flush() || !plain) return Fail(io, "could not decrypt '" + file + "'");
+  TableDecoder::Result result = TableDecoder::Decode(*table, *plain);
+  if (args.Has("json")) {
+    PrintJson(*table, result.records, io.out);
+  } else {
+    PrintSheet(*table, result.records, io.out);
+  }
+  if (!result.error.empty()) return Fail(io, file + ": " + result.error);
+  if (result.strayBytes) {
+    io.err << "shunt-tool tables: " << file << ": " << result.strayBytes
+           << " bytes after the last whole record (the game ignores them)\n";
+  }
+  return kToolOk;
+}
+
+}  // namespace
+
+ToolCommand MakeTablesCommand() {
+  return {"tables", "build the encrypted static data tables from their sheets, or print one", kHelp,
+          [](const std::vector<std::string>& argv, ToolIO& io) {
+            if (argv.empty() || (argv[0] != "build" && argv[0] != "dump")) {
+              return Fail(io, "say 'build' or 'dump' (see --help)");
+            }
+            ToolArgs args({argv.begin() + 1, argv.end()}, {"src", "out", "table"}, {"json"});
+            if (!args.Ok()) return Fail(io, args.Error());
+            return argv[0] == "build" ? Build(args, io) : Dump(args, io);
+          }};
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+#include "data/CryptoPrefs.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/prefs/PrefsStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// A preferences file of the test's own, and the committed tables built into
+// a resource root of its own.
+class PrefsCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ToolResult build = RunTool({"tables", "build", "--src", std::string(SHUNT_SOURCE_DIR) + "/Assets/Tables", "--out",
+                                mDir.File("Resources/Xml")});
+    ASSERT_EQ(build.code, 0) << build.err;
+    Engine::HostEnvironment::SetResourceRoot(mDir.File("Resources"));
+  }
+  void TearDown() override { Engine::HostEnvironment::SetResourceRoot(""); }
+
+  ToolResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), "prefs");
+    args.push_back("--file");
+    args.push_back(File());
+    return RunTool(args);
+  }
+  std::string File() const { return mDir.File("prefs.txt"); }
+
+  TempFolder mDir;
+};
+
+}  // namespace
+
+TEST_F(PrefsCommandTest, SetValuesAreWhatTheGameReads) {
+  EXPECT_EQ(Run({"set", "CurLevel", "12"}).code, 0);
+  EXPECT_EQ(Run({"set", "IsBest_3", "1"}).code, 0);
+  EXPECT_EQ(Run({"set", "AudioVol", "0.5"}).code, 0);
+
+  Engine::PrefsStore::SetShared(Engine::PrefsStore::Open(File()));
+  EXPECT_EQ(CryptoPrefs::GetInt("CurLevel", 1), 12);
+  EXPECT_TRUE(CryptoPrefs::GetBool("IsBest_3", false));
+  EXPECT_EQ(CryptoPrefs::GetFloat("AudioVol", 1), 0.5f);
+  CryptoPrefs::SetInt("TipItemCount", 7);
+  CryptoPrefs::Save();
+  Engine::PrefsStore::SetShared(nullptr);
+
+  ToolResult get = Run({"get", "TipItemCount"});
+  EXPECT_EQ(get.code, 0);
+  EXPECT_EQ(get.out, "7\n");
+  ToolResult unset = Run({"get", "ExtraStars"});
+  EXPECT_EQ(unset.code, 1);
+  EXPECT_EQ(unset.out, "");
+  EXPECT_NE(unset.err.find("ExtraStars is not set"), std::string::npos);
+}
+
+TEST_F(PrefsCommandTest, DumpListsTheGameKeysThatAreSetInOrder) {
+  for (auto [key, value] : {std::pair{"StartCount_16", "3"}, {"CurPassedLevel_2", "8"}, {"TipItemCount", "5"},
+                            {"CurLevel", "16"}, {"StartCount_99", "1"}, {"Name with \"quotes\"", "x"}}) {
+    Run({"set", key, value});
+  }
+  ToolResult dump = Run({"dump"});
+  EXPECT_EQ(dump.code, 0) << dump.err;
+  EXPECT_EQ(dump.out, "CurLevel = 16\nTipItemCount = 5\nCurPassedLevel_2 = 8\nStartCount_16 = 3\n");
+  EXPECT_NE(dump.err.find("2 stored entries match none of the game's keys"), std::string::npos) << dump.err;
+
+  ToolResult json = Run({"dump", "--json"});
+  EXPECT_EQ(json.code, 0);
+  EXPECT_EQ(json.out, "{\"CurLevel\":\"16\",\"TipItemCount\":\"5\",\"CurPassedLevel_2\":\"8\",\"StartCount_16\":\"3\"}\n");
+}
+
+TEST_F(PrefsCommandTest, SetWarnsOfKeysTheGameDoesNotUse) {
+  for (const char* key : {"CurLevel", "BestPlayMoves_12", "CurPassedLevel_3", "IsRated"}) {
+    EXPECT_EQ(Run({"set", key, "1"}).err, "") << key;
+  }
+  for (const char* key : {"curlevel", "StartCount_", "StartCount_x1"}) {
+    ToolResult r = Run({"set", key, "1"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.err.find("is not one of the game's keys"), std::string::npos) << key;
+  }
+}
+
+TEST_F(PrefsCommandTest, AnUnusableFileIsReportedAndLeftAlone) {
+  mDir.Write("prefs.txt", "damaged");
+  for (std::vector<std::string> args : {std::vector<std::string>{"dump"}, {"get", "CurLevel"}, {"set", "CurLevel", "2"}}) {
+    ToolResult r = Run(args);
+    EXPECT_EQ(r.code, 2) << args[0];
+    EXPECT_NE(r.err.find("is not a usable preferences file"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(mDir.Read("prefs.txt"), "damaged");
+  EXPECT_EQ(mDir.Names(), (std::vector<std::string>{"Resources", "prefs.txt"})) << "nothing is moved aside";
+
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"prefs"}, {"prefs", "get"}, {"prefs", "set", "k"}, {"prefs", "dump", "x"},
+        {"prefs", "get", "k", "--json"}}) {
+    EXPECT_EQ(RunTool(args).code, 2) << args.back();
+  }
+}
+
+TEST_F(PrefsCommandTest, AMissingFileIsAnEmptyStore) {
+  ToolResult dump = Run({"dump"});
+  EXPECT_EQ(dump.code, 0);
+  EXPECT_EQ(dump.out, "");
+  EXPECT_FALSE(std::filesystem::exists(File())) << "reading never creates the file";
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const std::string kSources = std::string(SHUNT_SOURCE_DIR) + "/Assets/Tables";
+
+std::string SourceText(const std::string& name) {
+  std::ifstream in(kSources + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(TablesCommand, BuildsTablesThatDumpBackAsTheirSheets) {
+  TempFolder out;
+  ToolResult build = RunTool({"tables", "build", "--src", kSources, "--out", out.Path().string()});
+  ASSERT_EQ(build.code, 0) << build.err;
+  EXPECT_EQ(build.err, "");
+  EXPECT_NE(build.out.find("wrote " + out.File("Strings.bytes")), std::string::npos) << build.out;
+  EXPECT_EQ(out.Names(), (std::vector<std::string>{"IAP.bytes", "Level.bytes", "Pack.bytes", "Strings.bytes"}));
+
+  for (const char* table : {"IAP", "Level", "Pack", "Strings"}) {
+    ToolResult dump = RunTool({"tables", "dump", out.File(std::string(table) + ".bytes")});
+    EXPECT_EQ(dump.code, 0) << dump.err;
+    EXPECT_EQ(dump.out, SourceText(std::string(table) + ".tsv")) << table;
+  }
+}
+
+TEST(TablesCommand, DumpsJsonWithTheFieldNamesInFileOrder) {
+  TempFolder out;
+  ASSERT_EQ(RunTool({"tables", "build", "--src", kSources, "--out", out.Path().string()}).code, 0);
+  ToolResult level = RunTool({"tables", "dump", out.File("Level.bytes"), "--json"});
+  ASSERT_EQ(level.code, 0) << level.err;
+  EXPECT_TRUE(level.out.starts_with("{\"table\":\"Level\",\"records\":[{\"mID\":1,\"mBoardType\":0,"
+                                    "\"mUnlockMoveCnt\":3,\"mRow\":5,\"mCol\":5,\"mUseBlockTyps\":\"all\"},{\"mID\":2,"))
+      << level.out;
+  EXPECT_TRUE(level.out.ends_with("}]}\n"));
+
+  ToolResult iap = RunTool({"tables", "dump", out.File("IAP.bytes"), "--json"});
+  EXPECT_NE(iap.out.find("{\"mID\":3,\"mRefName\":\"去广告\",\"mChanel\":0,\"mPrice\":1.99,"
+                         "\"mIAPID\":\"com.shunt.removeads\",\"mIAPFunction\":1,\"mParamID\":0,\"mParamCount\":0,"
+                         "\"mRemoveAd\":true}"),
+            std::string::npos)
+      << iap.out;
+  ToolResult strings = RunTool({"tables", "dump", out.File("Strings.bytes"), "--json"});
+  EXPECT_NE(strings.out.find("{\"mID\":15,\"mRefName\":\"新难度解锁提示标题\",\"mStrings\":[\"New difficulty\",\"新难度\","
+                             "\"新難度\"]}"),
+            std::string::npos);
+
+  // The table is told by --table when the file name does not say it.
+  std::filesystem::copy_file(out.File("Pack.bytes"), out.File("copy.bin"));
+  ToolResult named = RunTool({"tables", "dump", out.File("copy.bin"), "--table", "Pack"});
+  EXPECT_EQ(named.code, 0);
+  EXPECT_EQ(named.out, SourceText("Pack.tsv"));
+}
+
+TEST(TablesCommand, BadArgumentsAndFilesEndWithStatusTwo) {
+  TempFolder dir;
+  dir.Write("Level.bytes", "not encrypted at all, seventeen+");
+  dir.Write("src/IAP.tsv", "mID\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"tables"}, "say 'build' or 'dump'"},
+      {{"tables", "rebuild"}, "say 'build' or 'dump'"},
+      {{"tables", "build", "--source", "x"}, "unknown option --source"},
+      {{"tables", "build", "extra"}, "build takes no file names"},
+      {{"tables", "build", "--src", dir.File("src"), "--out", dir.File("out")}, "IAP.tsv:1: the header row must name"},
+      {{"tables", "build", "--src", dir.File("none"), "--out", dir.File("out")}, "IAP.tsv"},
+      {{"tables", "dump"}, "dump takes one table file"},
+      {{"tables", "dump", dir.File("Other.bytes")}, "'Other.bytes' is none of the tables"},
+      {{"tables", "dump", dir.File("Missing/Level.bytes")}, "error: A file error occurred: "},
+      {{"tables", "dump", dir.File("Level.bytes")}, "could not decrypt"},
+  };
+  for (const auto& c : cases) {
+    ToolResult r = RunTool(c.args);
+    EXPECT_EQ(r.code, 2) << c.args.back();
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args.back() << ": " << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out/IAP.bytes")));
+}
