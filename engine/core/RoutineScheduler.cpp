@@ -9,10 +9,6 @@
 namespace Engine {
 namespace {
 
-// Game time is a sum of float steps; a wait of 0.5 s at 60 Hz would land a
-// hair short of 0.5 after 30 frames and wake one frame late without this.
-constexpr double kTimeTolerance = 1e-6;
-
 std::string Describe(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);

@@ -1,5 +1,6 @@
 #include "engine/core/Tween.h"
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
@@ -66,28 +67,29 @@ bool Tween::Advance(float dt, int64_t frame) {
   if (!IsAlive()) return false;
   if (frame <= mCreatedFrame) return true;
   mElapsed += dt;
-  if (mElapsed < mDelay) return true;
+  if (mElapsed < mDelay - kTimeTolerance) return true;
   if (!mStarted) {
     mStarted = true;
     mFrom = mGet();
     mTo = mRelative ? mFrom + mEndOrAmount : mEndOrAmount;
   }
-  float played = mElapsed - mDelay;
+  double played = mElapsed - mDelay;
+  auto arrived = [&] { return played >= mDuration - kTimeTolerance; };
   // A loop of no length would never end.
   bool looping = mLoops < 0 || mLoopsDone + 1 < mLoops;
-  while (played >= mDuration && looping && mDuration > 0) {
+  while (arrived() && looping && mDuration > 0) {
     played -= mDuration;
     mElapsed -= mDuration;
     ++mLoopsDone;
     looping = mLoops < 0 || mLoopsDone + 1 < mLoops;
   }
-  if (played >= mDuration) {
+  if (arrived()) {
     mSet(mTo);
     mKilled = true;
     if (mOnComplete) mOnComplete();
     return false;
   }
-  mSet(mFrom + (mTo - mFrom) * EaseValue(mEase, played / mDuration));
+  mSet(mFrom + (mTo - mFrom) * EaseValue(mEase, static_cast<float>(played / mDuration)));
   return true;
 }
 

@@ -62,7 +62,7 @@ class Tween {
   bool mRelative;
   float mDuration;
   int64_t mCreatedFrame;
-  float mElapsed = 0;
+  double mElapsed = 0;
   int mLoopsDone = 0;
   bool mStarted = false;
   bool mKilled = false;
