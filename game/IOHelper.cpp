@@ -1,0 +1,47 @@
+#include "game/IOHelper.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+std::unique_ptr<Engine::BinaryReader> ReadWhole(const std::string& path) {
+  std::string error;
+  auto reader = Engine::BinaryReader::FromFile(path, &error);
+  if (!reader) {
+    Engine::Log::Error(error);
+    return nullptr;
+  }
+  return std::make_unique<Engine::BinaryReader>(std::move(*reader));
+}
+
+}  // namespace
+
+bool IOHelper::FileStreamWriter::Close() {
+  std::string error;
+  if (SaveToFile(mFilePathName, &error)) return true;
+  Engine::Log::Error(error);
+  return false;
+}
+
+std::unique_ptr<IOHelper::FileStreamWriter> IOHelper::CreateFileStreamWriter(const std::string& filePathName) {
+  const std::filesystem::path folder = std::filesystem::path(filePathName).parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    Engine::Log::Error("Could not create '" + filePathName + "': its folder does not exist");
+    return nullptr;
+  }
+  return std::make_unique<FileStreamWriter>(filePathName);
+}
+
+std::unique_ptr<Engine::BinaryReader> IOHelper::CreateFileStreamReader(const std::string& filePathName) {
+  return ReadWhole(filePathName);
+}
+
+std::unique_ptr<Engine::BinaryReader> IOHelper::CreateFileStreamReaderFromResources(const std::string& resourceName,
+                                                                                   const std::string& subFolderName) {
+  return ReadWhole(Engine::HostEnvironment::ResourcePath(subFolderName + "/" + resourceName, ".bytes"));
+}

@@ -1,0 +1,116 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "board/BoardRows.h"
+#include "board/BoardText.h"
+#include "data/StaticDataMgr.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/LogCapture.h"
+#include "game/BoardLoader.h"
+#include "game/IOHelper.h"
+#include "support/WorkingFolder.h"
+
+using DataOfBoard::BoardText;
+using Rows = std::vector<std::string>;
+
+namespace {
+
+const Rows kLevel = {"......", "A.....", "ARR.BB", "......", "CC....", "......"};
+
+// A working folder with its own resource root and level table.
+class BoardLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::HostEnvironment::SetResourceRoot((mFolder.Path() / "Packaged").string());
+    StaticDataMgr::mInstance().Clear();
+  }
+  void TearDown() override {
+    StaticDataMgr::mInstance().Clear();
+    Engine::HostEnvironment::SetResourceRoot("");
+  }
+
+  static void AddLevelRecord(uint16_t id) {
+    auto record = std::make_unique<LevelData>();
+    record->mID = id;
+    StaticDataMgr::mInstance().mLevelDataMap.Add(std::move(record));
+  }
+  void WriteLevel(const std::string& relativePath, const Rows& rows) const {
+    Engine::BinaryWriter bw;
+    BoardFromRows(rows)->WriteToStream(bw);
+    const auto& bytes = bw.Bytes();
+    mFolder.Write(relativePath, std::string(bytes.begin(), bytes.end()));
+  }
+
+  WorkingFolder mFolder;
+};
+
+}  // namespace
+
+TEST_F(BoardLoaderTest, LevelSevenIsTheFileSevenDotBytesInBothPlaces) {
+  AddLevelRecord(7);
+  WriteLevel("Assets/Resources/Levels/7.bytes", kLevel);
+  const Rows packaged = {"......", "......", "RR....", "......", "......", "......"};
+  WriteLevel("Packaged/Levels/7.bytes", packaged);
+
+  EXPECT_EQ(BoardLoader::LevelFilePath(7), "Assets/Resources/Levels/7.bytes");
+  auto fromFile = BoardLoader::LoadBoardDataFromFile(7);
+  ASSERT_TRUE(fromFile);
+  EXPECT_EQ(BoardText::ToRows(*fromFile), kLevel);
+  auto fromResources = BoardLoader::LoadBoardDataFromResources(7);
+  ASSERT_TRUE(fromResources);
+  EXPECT_EQ(BoardText::ToRows(*fromResources), packaged);
+}
+
+TEST_F(BoardLoaderTest, ALevelMissingFromTheTableLogsTheTableErrorOnly) {
+  WriteLevel("Assets/Resources/Levels/12.bytes", kLevel);
+  Engine::LogCapture log;
+  EXPECT_FALSE(BoardLoader::LoadBoardDataFromFile(12));
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"No LevelData in StaticDataMgr with id:12"}));
+}
+
+TEST_F(BoardLoaderTest, MissingAndTruncatedFilesLoadNothingAndSayWhy) {
+  AddLevelRecord(3);
+  AddLevelRecord(4);
+  WriteLevel("Assets/Resources/Levels/4.bytes", kLevel);
+  std::string whole = mFolder.Read("Assets/Resources/Levels/4.bytes");
+  mFolder.Write("Assets/Resources/Levels/4.bytes", whole.substr(0, whole.size() - 3));
+
+  Engine::LogCapture log;
+  EXPECT_FALSE(BoardLoader::LoadBoardDataFromFile(3));
+  EXPECT_FALSE(BoardLoader::LoadBoardDataFromResources(3));
+  EXPECT_FALSE(BoardLoader::LoadBoardDataFromFile(4));
+  ASSERT_EQ(log.Entries().size(), 3u);
+  for (const auto& entry : log.Entries()) EXPECT_EQ(entry.level, Engine::LogLevel::Error);
+  EXPECT_TRUE(log.Contains("Assets/Resources/Levels/3.bytes"));
+  EXPECT_TRUE(log.Contains("Packaged/Levels/3.bytes"));
+  EXPECT_TRUE(log.Contains("Level 4: "));
+}
+
+TEST_F(BoardLoaderTest, TheWriterReplacesTheFileWholeOnClose) {
+  std::filesystem::create_directories("Assets/Resources/Levels");
+  mFolder.Write("Assets/Resources/Levels/5.bytes", "old content that is longer than the new one");
+  auto writer = IOHelper::CreateFileStreamWriter(BoardLoader::LevelFilePath(5));
+  ASSERT_TRUE(writer);
+  BoardFromRows(kLevel)->WriteToStream(*writer);
+  // Nothing reaches the disk before the writer is closed.
+  EXPECT_EQ(mFolder.Read("Assets/Resources/Levels/5.bytes"), "old content that is longer than the new one");
+  ASSERT_TRUE(writer->Close());
+  AddLevelRecord(5);
+  auto board = BoardLoader::LoadBoardDataFromFile(5);
+  ASSERT_TRUE(board);
+  EXPECT_EQ(BoardText::ToRows(*board), kLevel);
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("Assets/Resources/Levels")) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(BoardLoaderTest, AWriterIntoAMissingFolderIsRefused) {
+  Engine::LogCapture log;
+  EXPECT_FALSE(IOHelper::CreateFileStreamWriter("Assets/Resources/Levels/5.bytes"));
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{"Could not create 'Assets/Resources/Levels/5.bytes': its folder does not exist"}));
+}
