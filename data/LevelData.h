@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/GlobalDefine.h"
 #include "data/BaseDataObject.h"
 
 // One level of the level table.
@@ -9,8 +10,8 @@ class LevelData : public BaseDataObject {
  public:
   bool ReadFromStream(Engine::BinaryReader& reader, std::string* dataError) override;
 
-  // The board size class (Board_5 0 .. Board_8 3): the low byte of the 16-bit field.
-  uint8_t mBoardType = 0;
+  // The low byte of the 16-bit field.
+  GlobalDefine::EBoardType mBoardType = GlobalDefine::EBoardType::Board_5;
   int mUnlockMoveCnt = 0;
   int mRow = 0;
   int mCol = 0;

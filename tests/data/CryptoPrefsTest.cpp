@@ -2,6 +2,8 @@
 
 #include "data/ClearData.h"
 #include "data/CryptoPrefs.h"
+#include "engine/core/Object.h"
+#include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/TempFolder.h"
@@ -136,8 +138,9 @@ TEST_F(CryptoPrefsTest, NothingReachesTheDiskBeforeSave) {
 TEST_F(CryptoPrefsTest, ClearDataWipesAndFlushesTheStore) {
   CryptoPrefs::SetInt("TipItemCount", 9);
   ASSERT_TRUE(CryptoPrefs::Save());
+  Engine::HeadlessGame game;
   LogCapture log;
-  ClearData().OnCreated();
+  game.BuildScene([] { Engine::Object::Create("Debug")->AddComponent<ClearData>(); });
   EXPECT_EQ(log.Texts(), std::vector<std::string>{"所有存档已清除"});
   PrefsStore onDisk(Path());
   ASSERT_EQ(onDisk.Load(nullptr), PrefsStore::LoadResult::Loaded);

@@ -65,7 +65,7 @@ TEST(StaticDataMgr, LoadsEveryFieldOfTheFourTablesInOrder) {
 
   const LevelData* row = mgr.mLevelDataMap.Find(12);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->mBoardType, 2) << "only the low byte of the field";
+  EXPECT_EQ(row->mBoardType, GlobalDefine::EBoardType::Board_7) << "only the low byte of the field";
   EXPECT_EQ(row->mUnlockMoveCnt, 17);
   EXPECT_EQ(row->mRow, 7);
   EXPECT_EQ(row->mCol, 7);
