@@ -41,10 +41,6 @@ void BlockData::RemoveAllCells() {
   mCells.clear();
 }
 
-bool BlockData::HasCell(const CellData* cell) const {
-  return std::find(mCells.begin(), mCells.end(), cell) != mCells.end();
-}
-
 bool BlockData::HasCell(uint8_t row, uint8_t col) const {
   return std::any_of(mCells.begin(), mCells.end(),
                      [&](const CellData* cell) { return cell->mRow == row && cell->mCol == col; });

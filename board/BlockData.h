@@ -38,7 +38,12 @@ class BlockData {
   void AddCell(CellData* cell);
   // Empties every cell of the block (id 0), then the list.
   void RemoveAllCells();
-  bool HasCell(const CellData* cell) const;
+  bool HasCell(const CellData* cell) const {
+    for (const CellData* own : mCells) {
+      if (own == cell) return true;
+    }
+    return false;
+  }
   bool HasCell(uint8_t row, uint8_t col) const;
   // Null (and a log line) for a block without cells.
   CellData* GetLeftTopCell() const;
@@ -51,6 +56,7 @@ class BlockData {
 
  private:
   friend class BlockMap;
+  friend class BoardData;
   // Turns a block that left its board into a new one, keeping the list's
   // capacity, so reloading a board allocates nothing.
   void Reuse(uint8_t blockID, bool isRed, EBlockType type);

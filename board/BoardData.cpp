@@ -67,11 +67,6 @@ void BoardData::ResizeGrid(uint8_t row, uint8_t col) {
   }
 }
 
-CellData* BoardData::GetCell(int row, int col) const {
-  if (row < 0 || col < 0 || row >= mRow || col >= mCol) return nullptr;
-  return &mBoardCells[row * mCol + col];
-}
-
 uint8_t BoardData::GetBlockIDContainsCell(int row, int col) const {
   const CellData* cell = GetCell(row, col);
   return cell ? cell->mBlockID : CellData::EmptyCellID;

@@ -53,7 +53,10 @@ class BoardData {
   const BlockMap& BlockDic() const { return mBlockDic; }
   BlockData* GetBlock(uint8_t blockID) const { return mBlockDic.Find(blockID); }
 
-  CellData* GetCell(int row, int col) const;
+  CellData* GetCell(int row, int col) const {
+    if (row < 0 || col < 0 || row >= mRow || col >= mCol) return nullptr;
+    return &mBoardCells[row * mCol + col];
+  }
   uint8_t GetBlockIDContainsCell(int row, int col) const;
   BlockData* GetBlockContainsCell(int row, int col) const;
   bool IsCellAvailableAndEmpty(int row, int col) const;

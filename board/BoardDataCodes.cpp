@@ -31,9 +31,22 @@ void BoardData::LoadFromSnapshot(const BoardSnapshot& snapshot) {
   if (snapshot.Row() != mRow || snapshot.Col() != mCol) ResizeGrid(snapshot.Row(), snapshot.Col());
   std::span<const uint16_t> codes = snapshot.Data();
   if (codes.size() == static_cast<size_t>(mRow) * mCol) {
+    // CellFromIntvalue for every position, unrolled: each position is
+    // visited once and every block is new, so no cell can already be in its
+    // block's list.
+    size_t i = 0;
     for (int r = 0; r < mRow; ++r) {
-      for (int c = 0; c < mCol; ++c) {
-        CellFromIntvalue(codes[r * mCol + c], static_cast<uint8_t>(r), static_cast<uint8_t>(c));
+      for (int c = 0; c < mCol; ++c, ++i) {
+        CellData& cell = mBoardCells[i];
+        const uint16_t value = codes[i];
+        const auto id = static_cast<uint8_t>(value >> 8);
+        cell.mRow = static_cast<uint8_t>(r);
+        cell.mCol = static_cast<uint8_t>(c);
+        cell.mBlockID = id;
+        if (value < 256) continue;
+        BlockData* block = mBlockDic.Find(id);
+        if (!block) block = mBlockDic.Add(id, (value & 0x80) != 0, static_cast<EBlockType>(value & 0x7F));
+        block->mCells.push_back(&cell);
       }
     }
   }

@@ -51,7 +51,7 @@ class BoardSnapshot {
   uint8_t mCol = 0;
   bool mHasData = false;
   mutable std::atomic<int32_t> mHash{0};
-  std::array<uint16_t, kInlineCodes> mInlineCodes{};
+  std::array<uint16_t, kInlineCodes> mInlineCodes;
   std::unique_ptr<uint16_t[]> mHeapCodes;
 };
 
