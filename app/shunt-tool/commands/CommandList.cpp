@@ -4,11 +4,15 @@
 ToolCommand MakeVersionCommand();
 ToolCommand MakeTablesCommand();
 ToolCommand MakePrefsCommand();
+ToolCommand MakeShowCommand();
+ToolCommand MakeHashCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
       MakeVersionCommand(),
       MakeTablesCommand(),
       MakePrefsCommand(),
+      MakeShowCommand(),
+      MakeHashCommand(),
   };
 }
