@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "data/StaticDataMgr.h"
-#include "engine/io/HostEnvironment.h"
+#include "engine/core/Platform.h"
 
 bool StringMgr::mInitialized = false;
 StringMgr::ELanguage StringMgr::mLanguage = StringMgr::ELanguage::English;
@@ -45,7 +45,7 @@ bool StringMgr::IsChinese() {
 }
 
 void StringMgr::Initialize() {
-  mLanguage = LanguageOfLocale(Engine::HostEnvironment::SystemLanguage());
+  mLanguage = LanguageOfLocale(Engine::Platform::Current()->SystemLanguage());
   mInitialized = true;
 }
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Platform.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
-#include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsFileFormat.h"
 
@@ -68,7 +68,7 @@ PrefsStore& PrefsStore::Shared() {
 void PrefsStore::SetShared(std::unique_ptr<PrefsStore> store) { SharedSlot() = std::move(store); }
 
 std::string PrefsStore::DefaultPath() {
-  return (std::filesystem::path(HostEnvironment::DataFolder()) / "prefs.txt").string();
+  return (std::filesystem::path(Platform::Current()->DataFolder()) / "prefs.txt").string();
 }
 
 PrefsStore::LoadResult PrefsStore::Load(std::string* error) {

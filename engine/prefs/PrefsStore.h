@@ -28,7 +28,7 @@ class PrefsStore {
   static PrefsStore& Shared();
   // Replaces the shared store (tools pointing at another file, tests).
   static void SetShared(std::unique_ptr<PrefsStore> store);
-  // <data folder>/prefs.txt.
+  // prefs.txt in the platform's data folder.
   static std::string DefaultPath();
 
   // Reads the file into the store, replacing what it held; leaves the file

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "engine/headless/FixedPlatform.h"
 
 using Engine::BinaryWriter;
 using Language = StringMgr::ELanguage;
@@ -49,11 +50,14 @@ TEST(StringMgr, LooksUpTheSlotOfTheLanguageByIdAndReferenceName) {
   EXPECT_EQ(StringMgr::Get(13), "English only");
 }
 
-TEST(StringMgr, TheFirstLookupChoosesTheLanguage) {
+TEST(StringMgr, TheFirstLookupAsksThePlatformForTheLanguage) {
   TableFixture fixture;
+  auto platform = std::make_shared<Engine::FixedPlatform>();
+  platform->language = "zh_HK";
+  Engine::Platform::SetCurrent(platform);
   StringMgr::mInitialized = false;
-  Engine::HostEnvironment::SetSystemLanguage("zh_HK");
   EXPECT_EQ(StringMgr::Get(1), "");
   EXPECT_TRUE(StringMgr::mInitialized);
   EXPECT_EQ(StringMgr::mLanguage, Language::T_Chinese);
+  Engine::Platform::SetCurrent(nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/headless/FixedPlatform.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/TempFolder.h"
@@ -141,4 +142,18 @@ TEST(PrefsStore, FailedSaveAnswersFalseAndLogsWhy) {
   LogCapture log;
   EXPECT_FALSE(blocked.Save());
   EXPECT_TRUE(log.Contains("Could not save the preferences: ")) << (log.Texts().empty() ? "" : log.Texts()[0]);
+}
+
+TEST(PrefsStore, TheSharedStoreLivesInThePlatformsDataFolder) {
+  TempFolder dir;
+  auto platform = std::make_shared<Engine::FixedPlatform>();
+  platform->dataFolder = dir.File("data");
+  Engine::Platform::SetCurrent(platform);
+  EXPECT_EQ(PrefsStore::DefaultPath(), dir.File("data/prefs.txt"));
+  PrefsStore::SetShared(nullptr);
+  PrefsStore::Shared().SetString("k", "v");
+  EXPECT_TRUE(PrefsStore::Shared().Save());
+  EXPECT_TRUE(std::filesystem::exists(dir.File("data/prefs.txt")));
+  PrefsStore::SetShared(nullptr);
+  Engine::Platform::SetCurrent(nullptr);
 }
