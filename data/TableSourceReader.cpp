@@ -112,7 +112,7 @@ std::optional<std::vector<uint8_t>> TableSourceReader::Convert(const TableSchema
     for (size_t i = 0; i < fixed; ++i) {
       const Field& field = table.mFields[i];
       if (auto why = WriteCell(w, field.type, cells[i])) return fail(lineNumber, "field " + field.name + ": " + *why);
-      if (i == 0) {
+      if (i == 0) {  // every table's first field is its u16 id, parsed just above
         long long id = *ParseWhole<long long>(cells[0]);
         auto [it, added] = idLines.emplace(id, lineNumber);
         if (!added) {

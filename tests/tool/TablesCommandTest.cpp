@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ToolTestSupport.h"
+#include "data/FileDes.h"
+#include "engine/io/BinaryWriter.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -82,4 +86,25 @@ TEST(TablesCommand, BadArgumentsAndFilesEndWithStatusTwo) {
     EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args.back() << ": " << r.err;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("out/IAP.bytes")));
+}
+
+TEST(TablesCommand, DumpsADamagedTableAsFarAsItGoes) {
+  Engine::BinaryWriter w;
+  w.WriteUInt16(1);
+  w.WriteString("r");
+  w.WriteUInt16(0);
+  w.WriteSingle(std::numeric_limits<float>::infinity());
+  w.WriteString("id");
+  for (int i = 0; i < 2; ++i) w.WriteUInt16(0);
+  w.WriteInt32(0);
+  w.WriteBoolean(false);
+  w.WriteBytes({0x02, 0x00});  // the start of a second record
+  std::string error;
+  std::vector<uint8_t> cipher = DesCbcStream::Encrypt(FileDes::sKey, FileDes::sIV, w.Bytes(), &error);
+  TempFolder dir;
+  dir.Write("IAP.bytes", std::string(cipher.begin(), cipher.end()));
+  ToolResult r = RunTool({"tables", "dump", dir.File("IAP.bytes"), "--json"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("\"mPrice\":null,"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("2 bytes after the last whole record"), std::string::npos) << r.err;
 }

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <filesystem>
 
 #include "app/shunt-tool/commands/JsonText.h"
@@ -48,8 +47,9 @@ std::string JsonValue(TableSchema::EFieldType type, const std::string& text) {
   using T = TableSchema::EFieldType;
   if (type == T::String || type == T::StringList) return JsonQuote(text);
   if (type == T::Bool) return text == "1" ? "true" : "false";
-  // JSON has no infinities; a table could hold one although no sheet can.
-  if (type == T::F32 && !std::isfinite(std::stof(text))) return "null";
+  // JSON has no infinities or NaN ("inf", "nan"); a damaged table can hold
+  // them although no sheet can.
+  if (type == T::F32 && text.find_first_of("in") != std::string::npos) return "null";
   return text;
 }
 
