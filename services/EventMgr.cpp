@@ -20,6 +20,13 @@ void EventMgr::OnDestroyed() {
   if (mInstance == this) mInstance = nullptr;
 }
 
+bool EventMgr::OnMessage(std::string_view message, const std::any& param) {
+  if (message != "FireEventFromMessage") return false;
+  const std::string* text = TextOf(param);
+  FireEventFromMessage(text ? *text : std::string());
+  return true;
+}
+
 void EventMgr::AddEventHandler(const std::string& eventName, const EventCallBack& handler) {
   if (!mInstance) return;
   std::shared_ptr<HandlerList>& list = mInstance->eventMap[eventName];

@@ -33,6 +33,8 @@ class EventMgr : public Engine::Component {
   static void CreateInstance();
 
   // A message from outside the game: the event name, "&&", the argument.
+  // Also reached as the message "FireEventFromMessage" sent to the bus
+  // object ("EventMgr") with the text as its argument.
   void FireEventFromMessage(const std::string& msg);
 
   // The text of an event argument, or null when it is not text.
@@ -46,4 +48,5 @@ class EventMgr : public Engine::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnDestroyed() override;
+  bool OnMessage(std::string_view message, const std::any& param) override;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -33,8 +35,8 @@ class Object;
 //    ancestor) hidden, or about to be destroyed.
 // 6. OnDestroyed — once, at the end of the frame in which it (or its object)
 //    was destroyed, after OnHidden, and only if it was created.
-// OnAfterRender runs after the frame is drawn, for shown components, before
-// it is presented (immediate drawing on top of the scene).
+// OnAfterRender runs after the frame is drawn, for shown and started
+// components, before it is presented (immediate drawing on top of the scene).
 //
 // A hook may show, hide, create and destroy anything; every call re-checks
 // the state it depends on, and destruction always waits for the end of the
@@ -85,6 +87,13 @@ class Component {
   virtual void OnAfterRender() {}
   virtual void OnHidden() {}
   virtual void OnDestroyed() {}
+  // A message sent to the object by name (Object::SendMessage); answers
+  // whether this component handles it.
+  virtual bool OnMessage(std::string_view message, const std::any& param) {
+    (void)message;
+    (void)param;
+    return false;
+  }
 
  private:
   friend class Object;

@@ -166,6 +166,19 @@ bool Object::IsDying() const {
   return false;
 }
 
+bool Object::SendMessage(std::string_view message, const std::any& param) {
+  bool handled = false;
+  if (IsShownInHierarchy() && !IsDying()) {
+    // Indexes: a receiver may add components.
+    for (size_t i = 0; i < mComponents.size(); ++i) {
+      Component& component = *mComponents[i];
+      if (component.IsCreated() && component.OnMessage(message, param)) handled = true;
+    }
+  }
+  if (!handled) Log::Error("SendMessage " + std::string(message) + " has no receiver on '" + mName + "'");
+  return handled;
+}
+
 void Object::AttachComponent(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.mObject = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,12 @@ class Object {
   // On this object or an ancestor, nearest first.
   template <typename T>
   T* GetComponentInParent() const;
+  // Hands a named message to every created component of this object, in
+  // order (a control configured in a scene reaching its handler, or the
+  // native side reaching the bus). Not delivered while the object is hidden.
+  // Answers whether a component handled it; logs an error when none did.
+  bool SendMessage(std::string_view message, const std::any& param = {});
+
   size_t GetComponentCount() const { return mComponents.size(); }
   Component* GetComponentAt(size_t index) const {
     return index < mComponents.size() ? mComponents[index].get() : nullptr;

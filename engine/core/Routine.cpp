@@ -25,13 +25,13 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
-  RoutineState* state = finished.promise().state;
+  RoutineState* routine = finished.promise().state;
   // A failure ends the whole routine; the scheduler reports it and destroys
   // every frame once control is back with it.
-  if (state->failure) return std::noop_coroutine();
-  state->stack.pop_back();
+  if (routine->failure) return std::noop_coroutine();
+  routine->stack.pop_back();
   std::coroutine_handle<> next = std::noop_coroutine();
-  if (!state->stack.empty()) next = state->stack.back();
+  if (!routine->stack.empty()) next = routine->stack.back();
   finished.destroy();
   return next;
 }

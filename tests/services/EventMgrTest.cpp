@@ -193,3 +193,21 @@ TEST_F(EventMgrTest, ReplacedBusDoesNotClearItsSuccessor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventMgrTest, NativeMessagesReachTheBusObjectByName) {
+  EventMgr::AddEventHandler("IsInEurope", a.Handler());
+  Object* bus = Object::Find("EventMgr");
+  ASSERT_NE(bus, nullptr);
+  EXPECT_TRUE(bus->SendMessage("FireEventFromMessage", std::string("IsInEurope&&yes")));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:yes"}));
+  LogCapture capture;
+  EXPECT_FALSE(bus->SendMessage("NoSuchMessage"));
+  EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"SendMessage NoSuchMessage has no receiver on 'EventMgr'"}));
+  bus->Hide();
+  EXPECT_FALSE(bus->SendMessage("FireEventFromMessage", std::string("IsInEurope&&no")));
+  EXPECT_EQ(calls.size(), 1u) << "a hidden object receives nothing";
+}
+
+}  // namespace
