@@ -2,6 +2,11 @@
 
 namespace Engine {
 
+AudioClipLibrary& AudioClipLibrary::Shared() {
+  static AudioClipLibrary library;
+  return library;
+}
+
 void AudioClipLibrary::Register(const std::string& name, std::shared_ptr<AudioClip> clip) {
   mClips[name] = std::move(clip);
 }

@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+
 namespace Engine {
+
+double NullAudioOutput::Now() const {
+  const World* world = World::Current();
+  return world ? world->Clock().gameTime : mManualTime;
+}
+
+void NullAudioOutput::DropFinished() {
+  const double now = Now();
+  std::erase_if(mVoices, [now](const auto& entry) { return !entry.second.loop && now >= entry.second.end; });
+}
 
 AudioOutput::Voice NullAudioOutput::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, int priority) {
   if (!clip || clip->samples.empty()) return kNoVoice;
+  DropFinished();
   if (static_cast<int>(mVoices.size()) >= kVoices) {
     auto weakest = std::min_element(mVoices.begin(), mVoices.end(),
                                     [](const auto& a, const auto& b) { return a.second.priority < b.second.priority; });
@@ -13,7 +26,7 @@ AudioOutput::Voice NullAudioOutput::Play(std::shared_ptr<const AudioClip> clip, 
     mVoices.erase(weakest);
   }
   const Voice voice = mNext++;
-  mVoices[voice] = {clip->LengthSeconds(), loop, volume, priority};
+  mVoices[voice] = {Now() + clip->LengthSeconds(), loop, volume, priority};
   ++mStarted;
   return voice;
 }
@@ -25,17 +38,14 @@ void NullAudioOutput::SetVolume(Voice voice, float volume) {
   if (it != mVoices.end()) it->second.volume = volume;
 }
 
-bool NullAudioOutput::IsPlaying(Voice voice) const { return mVoices.count(voice) != 0; }
+bool NullAudioOutput::IsPlaying(Voice voice) const {
+  auto it = mVoices.find(voice);
+  return it != mVoices.end() && (it->second.loop || Now() < it->second.end);
+}
 
 void NullAudioOutput::Advance(float seconds) {
-  for (auto it = mVoices.begin(); it != mVoices.end();) {
-    it->second.remaining -= seconds;
-    if (!it->second.loop && it->second.remaining <= 0.0f) {
-      it = mVoices.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  mManualTime += seconds;
+  DropFinished();
 }
 
 float NullAudioOutput::VolumeOf(Voice voice) const {

@@ -6,9 +6,10 @@
 
 namespace Engine {
 
-// Plays nothing but keeps time: a clip is playing until game time has
-// advanced past its length (forever when looping), so tests see the same
-// playing/stopped states a player would hear.
+// Plays nothing but keeps time: a clip is playing until the current world's
+// game time (or, without a world, the time given to Advance) has passed its
+// length, forever when looping, so tests see the same playing and stopped
+// states a player would hear.
 class NullAudioOutput : public AudioOutput {
  public:
   static constexpr int kVoices = 32;
@@ -20,18 +21,21 @@ class NullAudioOutput : public AudioOutput {
   void Advance(float seconds) override;
 
   float VolumeOf(Voice voice) const;
-  int PlayingCount() const { return static_cast<int>(mVoices.size()); }
   int StartedCount() const { return mStarted; }
 
  private:
+  double Now() const;
+  void DropFinished();
+
   struct Playing {
-    float remaining;
+    double end;
     bool loop;
     float volume;
     int priority;
   };
   std::map<Voice, Playing> mVoices;
   Voice mNext = 1;
+  double mManualTime = 0;
   int mStarted = 0;
 };
 

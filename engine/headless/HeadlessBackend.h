@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Backend.h"
+#include "engine/headless/FrameRenderer.h"
 
 namespace Engine {
 
@@ -30,12 +31,19 @@ class HeadlessBackend : public Backend {
 
   // Frames drawn so far.
   int GetDrawnFrames() const { return mDrawnFrames; }
+  // Draws every frame from now on (null: none); not owned.
+  void SetFrameRenderer(FrameRenderer* renderer) { mRenderer = renderer; }
 
   float NextFrameStep() override { return mStep; }
   void PollInput(Input& input) override;
   Vector2 GetScreenSize() const override { return mScreenSize; }
-  void DrawScene(World&) override {}
-  void Present(World&) override { ++mDrawnFrames; }
+  void DrawScene(World& world) override {
+    if (mRenderer) mRenderer->DrawScene(world, mScreenSize);
+  }
+  void Present(World& world) override {
+    ++mDrawnFrames;
+    if (mRenderer) mRenderer->Present(world, mScreenSize);
+  }
   bool IsQuitRequested() const override { return mQuitRequested; }
 
  private:
@@ -49,6 +57,7 @@ class HeadlessBackend : public Backend {
   Vector2 mScreenSize;
   std::vector<Event> mScript;
   int mDrawnFrames = 0;
+  FrameRenderer* mRenderer = nullptr;
   bool mQuitRequested = false;
 };
 

@@ -30,8 +30,11 @@ void DrawList::AddSprite(const Sprite& sprite, Rect target, Color tint, bool sli
   const float fit = std::min({1.0f, target.width / std::max(1.0f, (b.left + b.right) * borderScale),
                               target.height / std::max(1.0f, (b.top + b.bottom) * borderScale)});
   const float k = borderScale * fit;
-  const float dstX[4] = {target.x, target.x + b.left * k, target.xMax() - b.right * k, target.xMax()};
-  const float dstY[4] = {target.y, target.y + b.top * k, target.yMax() - b.bottom * k, target.yMax()};
+  // Edges on whole pixels, so neighbouring pieces meet without a seam.
+  const float dstX[4] = {std::round(target.x), std::round(target.x + b.left * k), std::round(target.xMax() - b.right * k),
+                         std::round(target.xMax())};
+  const float dstY[4] = {std::round(target.y), std::round(target.y + b.top * k), std::round(target.yMax() - b.bottom * k),
+                         std::round(target.yMax())};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const RectInt src{srcX[col], srcY[row + 1], srcX[col + 1] - srcX[col], srcY[row] - srcY[row + 1]};

@@ -2,6 +2,11 @@
 
 namespace Engine {
 
+SpriteLibrary& SpriteLibrary::Shared() {
+  static SpriteLibrary library;
+  return library;
+}
+
 void SpriteLibrary::Register(const std::string& name, std::shared_ptr<Sprite> sprite) {
   if (sprite) sprite->SetName(name);
   mSprites[name] = std::move(sprite);

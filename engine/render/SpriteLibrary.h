@@ -14,6 +14,9 @@ namespace Engine {
 // for files.
 class SpriteLibrary {
  public:
+  // The process-wide library the start-up fills and resource lookups read.
+  static SpriteLibrary& Shared();
+
   // Replaces a sprite registered under the same name.
   void Register(const std::string& name, std::shared_ptr<Sprite> sprite);
   // Null when nothing is registered under the name.

@@ -1,0 +1,8 @@
+#pragma once
+
+// Paints the pictures and synthesises the sounds into the shared libraries,
+// once per process.
+class GameAssets {
+ public:
+  static void Prepare();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class SceneManager;
+}
+
+// Every scene of the game executable, by name.
+class SceneCatalog {
+ public:
+  static void RegisterAll(Engine::SceneManager& scenes);
+  static bool Has(std::string_view name);
+};
