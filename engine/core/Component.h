@@ -20,9 +20,12 @@ class Object;
 //
 // 1. OnCreated — once, when the component first belongs to an object shown in
 //    the hierarchy: at once when it is added to a shown object, otherwise when
-//    its object is first shown. Scene builders and prefab factories run with
-//    these calls held back until they return, so designer fields (m_…) are
-//    set by the time OnCreated runs. A disabled component is created too.
+//    its object is first shown. Scene builders, prefab factories and
+//    World::Construct run with these calls held back until they return, so
+//    designer fields (m_…) are set by the time OnCreated runs. Elsewhere
+//    AddComponent on a shown object runs OnCreated and OnShown before it
+//    returns: pass settings as constructor arguments, or build inside
+//    World::Construct. A disabled component is created too.
 // 2. OnShown — after OnCreated, each time the component becomes enabled on an
 //    object shown in the hierarchy (including right after it is created).
 // 3. OnStart — once, before its first OnUpdate, in the starts step of the
