@@ -24,6 +24,7 @@ struct Runner : Component {
   Journal* journal = nullptr;
   void OnUpdate() override { journal->push_back(At("update")); }
   void OnAfterUpdate() override { journal->push_back(At("after")); }
+  void OnAfterRender() override { journal->push_back(At("render")); }
 
   Routine WaitSeconds(double seconds) {
     journal->push_back(At("begin"));
@@ -63,7 +64,9 @@ class RoutineTest : public ::testing::Test {
   std::vector<std::string> Woke() const {
     std::vector<std::string> woke;
     for (const auto& entry : journal) {
-      if (entry.rfind("update", 0) != 0 && entry.rfind("after", 0) != 0) woke.push_back(entry);
+      if (entry.rfind("update", 0) != 0 && entry.rfind("after", 0) != 0 && entry.rfind("render", 0) != 0) {
+        woke.push_back(entry);
+      }
     }
     return woke;
   }
@@ -102,14 +105,14 @@ TEST_F(RoutineTest, WaitForSecondsWakesOnTheFirstFrameAtWhichTheTimeHasPassed) {
   }
 }
 
-TEST_F(RoutineTest, NextFrameAndEndOfFrameWakeInTheirPlaceOfTheLoop) {
+TEST_F(RoutineTest, NextFrameAndEndOfFrameWakeInTheirPlaceOfTheLoopAroundTheDraw) {
   Runner* runner = MakeRunner();
   game.RunFrames(1);
   journal.clear();
   runner->StartRoutine(runner->Steps());
   game.RunFrames(3);
-  Journal expected{"begin@1", "update@2", "next@2", "after@2", "end@2", "update@3", "after@3", "end@3",
-                   "update@4", "after@4"};
+  Journal expected{"begin@1",  "update@2", "next@2",   "after@2",  "render@2", "end@2", "update@3",
+                   "after@3",  "render@3", "end@3",    "update@4", "after@4",  "render@4"};
   EXPECT_EQ(journal, expected);
 }
 
