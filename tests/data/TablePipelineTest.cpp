@@ -33,6 +33,7 @@ TEST(TablePipeline, BuiltTablesLoadBackFieldForField) {
   StaticDataMgr& mgr = StaticDataMgr::mInstance();
   ASSERT_TRUE(mgr.LoadData());
   // Each sheet row, read by the sheet reader and by the loader, is the same record.
+  size_t sheetRows = 0;
   for (const TableSchema& table : TableSchema::All()) {
     auto plain = TableSourceReader::Convert(table, ReadText(kSources + "/" + table.SourceName()), table.SourceName(),
                                             &error);
@@ -77,9 +78,11 @@ TEST(TablePipeline, BuiltTablesLoadBackFieldForField) {
       ASSERT_FALSE(r.Failed());
     }
     EXPECT_GT(rows, 0u) << table.mName;
+    sheetRows += rows;
   }
   EXPECT_EQ(mgr.mIAPDataMap.size() + mgr.mLevelDataMap.size() + mgr.mPackDataMap.size() + mgr.mStringsDataMap.size(),
-            6u + 16u + 5u + 33u);
+            sheetRows)
+      << "the loader holds no record that is not a sheet row";
 }
 
 TEST(TablePipeline, TheCommittedTablesAreBuiltFromTheCommittedSheets) {

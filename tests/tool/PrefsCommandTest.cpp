@@ -8,12 +8,12 @@
 
 namespace {
 
-// A preferences file of the test's own, and the committed tables built into
-// a resource root of its own.
+// A preferences file of the test's own, and the fixture tables (16 levels,
+// categories 1 to 3) built into a resource root of its own.
 class PrefsCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ToolResult build = RunTool({"tables", "build", "--src", std::string(SHUNT_SOURCE_DIR) + "/Assets/Tables", "--out",
+    ToolResult build = RunTool({"tables", "build", "--src", std::string(SHUNT_SOURCE_DIR) + "/tests/fixtures/Tables", "--out",
                                 mDir.File("Resources/Xml")});
     ASSERT_EQ(build.code, 0) << build.err;
     Engine::HostEnvironment::SetResourceRoot(mDir.File("Resources"));

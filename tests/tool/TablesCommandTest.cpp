@@ -10,9 +10,11 @@
 namespace {
 
 const std::string kSources = std::string(SHUNT_SOURCE_DIR) + "/Assets/Tables";
+// A small set of its own, for the tests that name particular rows.
+const std::string kFixtureSources = std::string(SHUNT_SOURCE_DIR) + "/tests/fixtures/Tables";
 
-std::string SourceText(const std::string& name) {
-  std::ifstream in(kSources + "/" + name, std::ios::binary);
+std::string SourceText(const std::string& name, const std::string& folder = kSources) {
+  std::ifstream in(folder + "/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -35,7 +37,7 @@ TEST(TablesCommand, BuildsTablesThatDumpBackAsTheirSheets) {
 
 TEST(TablesCommand, DumpsJsonWithTheFieldNamesInFileOrder) {
   TempFolder out;
-  ASSERT_EQ(RunTool({"tables", "build", "--src", kSources, "--out", out.Path().string()}).code, 0);
+  ASSERT_EQ(RunTool({"tables", "build", "--src", kFixtureSources, "--out", out.Path().string()}).code, 0);
   ToolResult level = RunTool({"tables", "dump", out.File("Level.bytes"), "--json"});
   ASSERT_EQ(level.code, 0) << level.err;
   EXPECT_TRUE(level.out.starts_with("{\"table\":\"Level\",\"records\":[{\"mID\":1,\"mBoardType\":0,"
@@ -58,7 +60,7 @@ TEST(TablesCommand, DumpsJsonWithTheFieldNamesInFileOrder) {
   std::filesystem::copy_file(out.File("Pack.bytes"), out.File("copy.bin"));
   ToolResult named = RunTool({"tables", "dump", out.File("copy.bin"), "--table", "Pack"});
   EXPECT_EQ(named.code, 0);
-  EXPECT_EQ(named.out, SourceText("Pack.tsv"));
+  EXPECT_EQ(named.out, SourceText("Pack.tsv", kFixtureSources));
 }
 
 TEST(TablesCommand, BadArgumentsAndFilesEndWithStatusTwo) {
