@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/TextureResizer.h"
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::string& fontPath, SDL_Su
 
 SdlDrawer::~SdlDrawer() {
   for (auto& [key, uploaded] : mTextures) SDL_DestroyTexture(uploaded.texture);
+  for (auto& [key, scaled] : mScaled) SDL_DestroyTexture(scaled.texture);
 }
 
 int SdlDrawer::OutputWidth() const {
@@ -71,6 +74,34 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Texture>& texture
   return entry.texture;
 }
 
+SDL_Texture* SdlDrawer::ScaledFor(const DrawQuad& q, int width, int height) {
+  const RectInt& r = q.source;
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(q.texture.get())) + ':' +
+                    std::to_string(q.texture->Version()) + ':' + std::to_string(r.x) + ',' + std::to_string(r.y) + ',' +
+                    std::to_string(r.width) + ',' + std::to_string(r.height) + ':' + std::to_string(width) + 'x' +
+                    std::to_string(height);
+  auto it = mScaled.find(key);
+  if (it == mScaled.end()) {
+    Texture region(r.width, r.height);
+    for (int y = 0; y < r.height; ++y) {
+      for (int x = 0; x < r.width; ++x) region.SetPixel(x, y, q.texture->GetPixel(r.x + x, r.y + y));
+    }
+    const Texture sized = TextureResizer::Resized(region, width, height, q.texture->Filter());
+    std::vector<Color32> rows(sized.Pixels().size());
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(sized.Pixels().begin() + static_cast<ptrdiff_t>(y) * width, width,
+                  rows.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    }
+    SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture, nullptr, rows.data(), width * 4);
+    it = mScaled.emplace(std::move(key), Scaled{texture, 0}).first;
+  }
+  it->second.lastUsed = mFrames;
+  return it->second.texture;
+}
+
 void SdlDrawer::DrawQuadCommand(const DrawQuad& q) {
   const SDL_FRect dst{q.target.x, q.target.y, q.target.width, q.target.height};
   if (!q.texture) {
@@ -78,6 +109,19 @@ void SdlDrawer::DrawQuadCommand(const DrawQuad& q) {
     SDL_SetRenderDrawColor(mRenderer, Byte(q.tint.r), Byte(q.tint.g), Byte(q.tint.b), Byte(q.tint.a));
     SDL_RenderFillRectF(mRenderer, &dst);
     return;
+  }
+  if (mSoftwareTarget && q.angleDegrees == 0 && !q.flipX && !q.flipY) {
+    const int w = static_cast<int>(std::lround(q.target.width)), h = static_cast<int>(std::lround(q.target.height));
+    const bool scaled = w != q.source.width || h != q.source.height;
+    if (scaled && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+      if (SDL_Texture* sized = ScaledFor(q, w, h)) {
+        SDL_SetTextureColorMod(sized, Byte(q.tint.r), Byte(q.tint.g), Byte(q.tint.b));
+        SDL_SetTextureAlphaMod(sized, Byte(q.tint.a));
+        const SDL_Rect at{static_cast<int>(std::lround(q.target.x)), static_cast<int>(std::lround(q.target.y)), w, h};
+        SDL_RenderCopy(mRenderer, sized, nullptr, &at);
+        return;
+      }
+    }
   }
   SDL_Texture* texture = TextureFor(q.texture);
   if (!texture) return;
@@ -167,6 +211,14 @@ void SdlDrawer::Draw(const DrawList& list) {
 }
 
 void SdlDrawer::DropExpiredTextures() {
+  for (auto it = mScaled.begin(); it != mScaled.end();) {
+    if (mFrames - it->second.lastUsed > 120) {
+      SDL_DestroyTexture(it->second.texture);
+      it = mScaled.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = mTextures.begin(); it != mTextures.end();) {
     if (it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
@@ -33,6 +34,7 @@ class SdlDrawer {
 
   TextRenderer& Text() { return mText; }
   uint64_t UploadCount() const { return mUploads; }
+  size_t ScaledCopyCount() const { return mScaled.size(); }
 
  private:
   struct Uploaded {
@@ -42,6 +44,15 @@ class SdlDrawer {
     int width = 0;
     int height = 0;
   };
+
+  // A software renderer stretches and blends every pixel of every copy,
+  // each frame; a copy already at its drawn size blits much faster. Kept
+  // while drawn, per texture version, source region and size.
+  struct Scaled {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  SDL_Texture* ScaledFor(const DrawQuad& quad, int width, int height);
 
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
   void DrawQuadCommand(const DrawQuad& quad);
@@ -53,6 +64,7 @@ class SdlDrawer {
   SDL_Surface* mSoftwareTarget;
   TextRenderer mText;
   std::unordered_map<const Texture*, Uploaded> mTextures;
+  std::unordered_map<std::string, Scaled> mScaled;
   uint64_t mUploads = 0;
   uint64_t mFrames = 0;
 };

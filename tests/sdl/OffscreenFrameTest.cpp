@@ -61,20 +61,24 @@ TEST_F(OffscreenFrameTest, InvertingLinesShowTheNegativeOfWhatLiesBeneath) {
   EXPECT_TRUE(Near(image.At(50, 21), {200, 100, 50, 255}));
 }
 
-TEST_F(OffscreenFrameTest, ReuploadsATextureOnlyWhenItChanges) {
+TEST_F(OffscreenFrameTest, ReuploadsAndRescalesATextureOnlyWhenItChanges) {
   auto texture = std::make_shared<Texture>(4, 4, Color32{255, 0, 0, 255});
   auto sprite = Sprite::Create(texture);
   DrawList list;
   list.Clear(Color::Black());
-  list.AddSprite(*sprite, {0, 0, 40, 40}, Color::White());
+  list.AddSprite(*sprite, {0, 0, 4, 4}, Color::White());     // at its own size
+  list.AddSprite(*sprite, {10, 10, 40, 40}, Color::White());  // enlarged
   frame.Draw(list);
   frame.Draw(list);
   EXPECT_EQ(frame.Drawer()->UploadCount(), 1u);
+  EXPECT_EQ(frame.Drawer()->ScaledCopyCount(), 1u);
   texture->Fill({0, 0, 255, 255});
   texture->Apply();
   frame.Draw(list);
   EXPECT_EQ(frame.Drawer()->UploadCount(), 2u);
-  EXPECT_TRUE(Near(frame.Capture().At(20, 20), {0, 0, 255, 255}));
+  const RgbImage image = frame.Capture();
+  EXPECT_TRUE(Near(image.At(2, 2), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(image.At(30, 30), {0, 0, 255, 255}));
 }
 
 TEST_F(OffscreenFrameTest, SlicedPanelsKeepTheirCornersAndFillTheMiddle) {
