@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/LogCapture.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "support/TempFolder.h"
+
+using namespace Engine;
+
+TEST(PngFile, RoundTripsPixelsAndAlphaKeepingTheBottomRowAtTheBottom) {
+  SdlPlatform platform;
+  TempFolder folder;
+  Texture texture(3, 2);
+  texture.SetPixel(0, 0, {255, 0, 0, 255});   // bottom-left
+  texture.SetPixel(2, 1, {0, 0, 255, 128});   // top-right, half transparent
+  const std::string path = folder.File("t.png");
+  ASSERT_TRUE(PngFile::Save(texture, path));
+  auto loaded = PngFile::Load(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Width(), 3);
+  EXPECT_EQ(loaded->Height(), 2);
+  EXPECT_EQ(loaded->GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(loaded->GetPixel(2, 1), (Color32{0, 0, 255, 128}));
+  EXPECT_EQ(loaded->GetPixel(1, 1), Color32{});
+
+  // Saving again replaces the file; RGB frames are stored top row first.
+  const unsigned char rgb[2 * 1 * 3] = {10, 20, 30, 40, 50, 60};
+  ASSERT_TRUE(PngFile::SaveRgb(rgb, 2, 1, path));
+  loaded = PngFile::Load(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->GetPixel(1, 0), (Color32{40, 50, 60, 255}));
+}
+
+TEST(PngFile, FailuresAreLoggedAndAnsweredWithNothing) {
+  SdlPlatform platform;
+  TempFolder folder;
+  LogCapture log;
+  folder.Write("broken.png", "not a picture");
+  EXPECT_FALSE(PngFile::Load(folder.File("broken.png")));
+  EXPECT_FALSE(PngFile::Load(folder.File("missing.png")));
+  EXPECT_EQ(log.Count("PNG load failed: "), 2u);
+  std::string error;
+  EXPECT_FALSE(PngFile::Save(Texture(2, 2), folder.File("no/such/folder/x.png"), &error));
+  EXPECT_FALSE(error.empty());
+}
