@@ -22,8 +22,8 @@ class AudioOutput {
   virtual void Stop(Voice voice) = 0;
   virtual void SetVolume(Voice voice, float volume) = 0;
   virtual bool IsPlaying(Voice voice) const = 0;
-  // Advances the output's own clock; only the null output uses it, so game
-  // time decides when its clips end.
+  // Advances the null output's clock where no world keeps game time; the
+  // devices ignore it.
   virtual void Advance(float seconds) { (void)seconds; }
 
   // The output sources use when none is given; a null output until the

@@ -10,7 +10,7 @@ namespace Engine {
 
 // Lines in viewport space (0..1 over the screen, y up) that components add
 // from their after-render hook; they are drawn on top of the world, without
-// depth, and forgotten after the frame. Inverting lines show the negative of
+// depth, and forgotten after the frame (also when nothing draws them). Inverting lines show the negative of
 // what lies beneath.
 class ImmediateLines {
  public:

@@ -1,8 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
+
+uint64_t Texture::NextVersion() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
 
 Texture::Texture(int width, int height, Color32 fill)
     : mWidth(std::max(0, width)), mHeight(std::max(0, height)), mPixels(static_cast<size_t>(mWidth) * mHeight, fill) {}

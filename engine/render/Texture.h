@@ -11,8 +11,10 @@ namespace Engine {
 enum class FilterMode : uint8_t { Point = 0, Bilinear = 1, Trilinear = 2 };
 
 // An image kept as CPU pixels; pixel (0, 0) is the bottom-left corner and
-// rows run upwards. Writes take effect on screen after Apply(), which bumps
-// the version the drawing backends compare against their uploaded copy.
+// rows run upwards. Writes take effect on screen after Apply(), which gives
+// the texture a new version. Versions are unique in the process (not per
+// texture), so a drawing backend's copy keyed by version can never be
+// mistaken for a newer texture that happens to reuse an address.
 class Texture {
  public:
   Texture() = default;
@@ -39,7 +41,7 @@ class Texture {
 
   // Changes the size; the content becomes transparent black.
   void Reinitialize(int width, int height);
-  void Apply() { ++mVersion; }
+  void Apply() { mVersion = NextVersion(); }
   uint64_t Version() const { return mVersion; }
 
  private:
@@ -48,7 +50,8 @@ class Texture {
   std::vector<Color32> mPixels;
   std::string mName;
   FilterMode mFilter = FilterMode::Bilinear;
-  uint64_t mVersion = 1;
+  static uint64_t NextVersion();
+  uint64_t mVersion = NextVersion();
 };
 
 }  // namespace Engine

@@ -11,8 +11,8 @@
 namespace Engine {
 
 SdlMixerOutput::SdlMixerOutput() : mChannels(kChannels) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  mAudioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!mAudioStarted || Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     Log::Warning(std::string("Audio device unavailable, playing silently: ") + SDL_GetError());
     return;
   }
@@ -28,7 +28,7 @@ SdlMixerOutput::~SdlMixerOutput() {
     Mix_CloseAudio();
   }
   for (auto& [key, chunk] : mChunks) Mix_FreeChunk(chunk->chunk);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (mAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlMixerOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {

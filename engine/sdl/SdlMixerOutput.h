@@ -12,8 +12,8 @@ namespace Engine {
 
 // The audio device through SDL2_mixer: one mixer channel per voice, clips
 // converted once to the device's stereo format. Installs itself as the
-// current output while alive; with no usable device (or SDL_AUDIODRIVER
-// set to "dummy"'s silence) it still opens and plays nothing audible.
+// current output while open; without a device it logs a warning and sources
+// fall back to the null output (SDL_AUDIODRIVER=dummy gives a silent device).
 class SdlMixerOutput : public AudioOutput {
  public:
   static constexpr int kChannels = 32;
@@ -43,6 +43,7 @@ class SdlMixerOutput : public AudioOutput {
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
   int ChannelOf(Voice voice) const;
 
+  bool mAudioStarted = false;
   bool mOpen = false;
   std::map<const AudioClip*, std::unique_ptr<Chunk>> mChunks;
   std::vector<Channel> mChannels;

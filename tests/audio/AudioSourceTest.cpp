@@ -5,15 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
 
+#include "audio/SilentClip.h"
+
 using namespace Engine;
 
 namespace {
 
-std::shared_ptr<AudioClip> ClipOfSeconds(float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->samples.assign(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0);
-  return clip;
-}
 
 class AudioSourceTest : public ::testing::Test {
  protected:
@@ -24,7 +21,7 @@ class AudioSourceTest : public ::testing::Test {
     AudioOutput::SetCurrent(&output);
     game.BuildScene([this] {
       source = Object::Create("Speaker")->AddComponent<AudioSource>();
-      source->mClip = ClipOfSeconds(0.5f);
+      source->mClip = SilentClip(0.5f);
     });
   }
   void TearDown() override { AudioOutput::SetCurrent(nullptr); }

@@ -2,20 +2,14 @@
 
 #include "engine/audio/NullAudioOutput.h"
 
-using namespace Engine;
+#include "audio/SilentClip.h"
 
-namespace {
-std::shared_ptr<AudioClip> ClipOfSeconds(float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->samples.assign(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0);
-  return clip;
-}
-}  // namespace
+using namespace Engine;
 
 TEST(NullAudioOutput, ClipsPlayForTheirLengthOfGameTimeAndLoopsUntilStopped) {
   NullAudioOutput out;
-  auto once = out.Play(ClipOfSeconds(0.5f), 1.0f, false, 128);
-  auto looping = out.Play(ClipOfSeconds(0.5f), 0.3f, true, 255);
+  auto once = out.Play(SilentClip(0.5f), 1.0f, false, 128);
+  auto looping = out.Play(SilentClip(0.5f), 0.3f, true, 255);
   out.Advance(0.4f);
   EXPECT_TRUE(out.IsPlaying(once));
   out.Advance(0.2f);
@@ -29,7 +23,7 @@ TEST(NullAudioOutput, ClipsPlayForTheirLengthOfGameTimeAndLoopsUntilStopped) {
 
 TEST(NullAudioOutput, WhenVoicesRunShortTheLowestPriorityGivesWay) {
   NullAudioOutput out;
-  auto clip = ClipOfSeconds(1.0f);
+  auto clip = SilentClip(1.0f);
   auto quiet = out.Play(clip, 1, false, 64);
   for (int i = 1; i < NullAudioOutput::kVoices; ++i) out.Play(clip, 1, false, 200);
   EXPECT_EQ(out.Play(clip, 1, false, 32), AudioOutput::kNoVoice);
