@@ -6,6 +6,7 @@ ToolCommand MakeTablesCommand();
 ToolCommand MakePrefsCommand();
 ToolCommand MakeShowCommand();
 ToolCommand MakeHashCommand();
+ToolCommand MakeSyncMovesCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -14,5 +15,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakePrefsCommand(),
       MakeShowCommand(),
       MakeHashCommand(),
+      MakeSyncMovesCommand(),
   };
 }
