@@ -6,6 +6,7 @@
 #include "app/shunt/game/GameAssets.h"
 #include "app/shunt/game/SandboxScene.h"
 #include "app/shunt/game/SceneCatalog.h"
+#include "engine/core/DataFolderLog.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -34,6 +35,8 @@ int RunHeadless(const std::string& scene, long long frames, const std::optional<
 
 int RunWindow(const std::string& scene, std::optional<long long> frames, const std::optional<std::string>& screenshot,
               std::ostream& err) {
+  // A player's session leaves its log in the data folder, where a bug report can find it.
+  Engine::DataFolderLog fileLog;
   Engine::SdlMixerOutput audio;
   Engine::SdlWindowBackend backend("Shunt");
   if (!backend.Ok()) {
