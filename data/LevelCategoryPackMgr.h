@@ -73,6 +73,7 @@ class LevelCategoryPackMgr {
 
   // See CatalogueOutlet. Null unplugs.
   static void SetOutlet(CatalogueOutlet* outlet) { sOutlet = outlet; }
+  static CatalogueOutlet* Outlet() { return sOutlet; }
 
   static IdOrderedMap<Level*> mLevelDic;
   static IdOrderedMap<std::unique_ptr<Category>> mCategoryDic;

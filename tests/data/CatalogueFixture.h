@@ -10,6 +10,7 @@
 #include "data/CatalogueOutlet.h"
 #include "data/LevelCategoryPackMgr.h"
 #include "data/TableFixture.h"
+#include "engine/headless/FixedPlatform.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -40,8 +41,10 @@ class RecordingOutlet : public CatalogueOutlet {
   std::vector<Tip> tips;
 };
 
-// Tables of a small catalogue in a resource root of the fixture's own, and
-// the preferences in a file of its own:
+// Tables of a small catalogue in a resource root of the fixture's own, the
+// preferences in a file of its own, an English-reading platform whose data
+// folder is the fixture's, and (unless told otherwise) a recording outlet in
+// place of the progress store's:
 //   group 1 "Classic":   category 1 "Easy" (threshold 0): pack 1 = levels 1-4, pack 2 = 5-8
 //                        category 2 "Hard" (threshold 20): pack 3 = 13-14, pack 4 = 9-12 (the later pack first)
 //   group 2 "Challenge": category 3 "Master" (threshold 40): pack 5 = 15-16
@@ -57,10 +60,14 @@ class CatalogueFixture {
     return {{1, 1, 1, 1, 4, 0}, {2, 1, 1, 5, 8, 0}, {3, 1, 2, 13, 14, 20}, {4, 1, 2, 9, 12, 20}, {5, 2, 3, 15, 16, 40}};
   }
 
-  explicit CatalogueFixture(const std::vector<PackRow>& packs = DefaultPacks(), uint16_t lastLevelRow = 17) {
+  explicit CatalogueFixture(const std::vector<PackRow>& packs = DefaultPacks(), bool recordOutlet = true)
+      : mPreviousOutlet(LevelCategoryPackMgr::Outlet()) {
     Engine::PrefsStore::SetShared(std::make_unique<Engine::PrefsStore>(PrefsPath()));
-    Engine::HostEnvironment::SetSystemLanguage("en_GB.UTF-8");
+    mPlatform->language = "en_GB.UTF-8";
+    mPlatform->dataFolder = mTables.Root().File("data");
+    Engine::Platform::SetCurrent(mPlatform);
     StringMgr::mInitialized = false;
+    const uint16_t lastLevelRow = 17;
     Engine::BinaryWriter level, pack, strings;
     for (uint16_t id = 1; id <= lastLevelRow; ++id) {
       level.WriteUInt16(id);
@@ -99,19 +106,24 @@ class CatalogueFixture {
     }
     mTables.WriteTables({}, level.Bytes(), pack.Bytes(), strings.Bytes());
     StaticDataMgr::mInstance().LoadData();
-    LevelCategoryPackMgr::SetOutlet(&mOutlet);
+    if (recordOutlet) LevelCategoryPackMgr::SetOutlet(&mOutlet);
   }
 
   ~CatalogueFixture() {
-    LevelCategoryPackMgr::SetOutlet(nullptr);
+    LevelCategoryPackMgr::SetOutlet(mPreviousOutlet);
     LevelCategoryPackMgr::Clear();
     Engine::PrefsStore::SetShared(nullptr);
+    Engine::Platform::SetCurrent(nullptr);
   }
 
   std::string PrefsPath() const { return mTables.Root().File("prefs.txt"); }
+  std::string DataFolder() const { return mPlatform->dataFolder; }
   RecordingOutlet& Outlet() { return mOutlet; }
+  Engine::FixedPlatform& Platform() { return *mPlatform; }
 
  private:
   TableFixture mTables;
   RecordingOutlet mOutlet;
+  CatalogueOutlet* mPreviousOutlet;
+  std::shared_ptr<Engine::FixedPlatform> mPlatform = std::make_shared<Engine::FixedPlatform>();
 };

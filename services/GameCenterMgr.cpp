@@ -1,0 +1,3 @@
+#include "services/GameCenterMgr.h"
+
+GameCenterMgr* GameCenterMgr::mInstance = nullptr;

@@ -1,0 +1,3 @@
+#include "services/PushNoticeMgr.h"
+
+PushNoticeMgr* PushNoticeMgr::mInstance = nullptr;
