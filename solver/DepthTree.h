@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+#include "solver/DepthTreeNode.h"
+
+// A search tree: the node of the starting board and, below it, the nodes
+// kept so far.
+struct DepthTree {
+  std::unique_ptr<DepthTreeNode> mRootNode;
+};
