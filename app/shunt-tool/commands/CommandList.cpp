@@ -7,6 +7,7 @@ ToolCommand MakePrefsCommand();
 ToolCommand MakeShowCommand();
 ToolCommand MakeHashCommand();
 ToolCommand MakeSyncMovesCommand();
+ToolCommand MakeSolveCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -16,5 +17,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeShowCommand(),
       MakeHashCommand(),
       MakeSyncMovesCommand(),
+      MakeSolveCommand(),
   };
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "board/BoardText.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
+#include "solver/BoardHashLibrary.h"
+#include "tests/solver/HashLibraryFolder.h"
+#include "tool/ToolTestSupport.h"
+
+using namespace DataOfBoard;
+using EMoveDir = GlobalDefine::EMoveDir;
+
+namespace {
+
+// 6x6: the V_2 (block 1) has to leave the exit row before the red block
+// (block 2) can slide out; a board where an H_3 in the exit row blocks it
+// for good.
+const std::vector<std::string> kTwoMoves = {"......", "....A.", "RR..A.", "......", "......", "......"};
+const std::vector<std::string> kUnsolvable = {"......", "......", "RRBBB.", "......", "......", "......"};
+
+std::string WriteLevel(const TempFolder& folder, const std::string& name, const std::vector<std::string>& rows) {
+  Engine::BinaryWriter bw;
+  BoardText::FromRows(rows)->WriteToStream(bw);
+  folder.Write(name, std::string(bw.Bytes().begin(), bw.Bytes().end()));
+  return folder.File(name);
+}
+
+std::unique_ptr<BoardData> ReadLevel(const std::string& path) {
+  auto reader = Engine::BinaryReader::FromFile(path, nullptr);
+  auto board = std::make_unique<BoardData>();
+  EXPECT_TRUE(reader && board->ReadFromStream(*reader));
+  return board;
+}
+
+}  // namespace
+
+TEST(SolveCommand, PrintsTheMovesOrNoSolution) {
+  TempFolder folder;
+  ToolResult solved = RunTool({"solve", WriteLevel(folder, "two.bytes", kTwoMoves), "--no-library"});
+  EXPECT_EQ(solved.code, 0) << solved.err;
+  EXPECT_EQ(solved.out, "有解:2步\n1) block 1 moves Up for 1 steps\n2) block 2 moves Right for 4 steps\n");
+
+  ToolResult limited = RunTool({"solve", folder.File("two.bytes"), "--max", "1", "--no-library"});
+  EXPECT_EQ(limited.code, 1);
+  EXPECT_EQ(limited.out, "无解\n");
+
+  ToolResult unsolvable = RunTool({"solve", WriteLevel(folder, "boxed.bytes", kUnsolvable), "--no-library"});
+  EXPECT_EQ(unsolvable.code, 1);
+  EXPECT_EQ(unsolvable.out, "无解\n");
+}
+
+TEST(SolveCommand, JsonCarriesTheMovesHashAndSearchSize) {
+  TempFolder folder;
+  const std::string path = WriteLevel(folder, "two.bytes", kTwoMoves);
+  ToolResult json = RunTool({"solve", path, "--json", "--no-library"});
+  EXPECT_EQ(json.code, 0) << json.err;
+  const std::string hash = std::to_string(BoardText::FromRows(kTwoMoves)->CreateSnapshot()->Hash());
+  std::smatch match;
+  ASSERT_TRUE(std::regex_match(json.out, match,
+                               std::regex("\\{\"solvable\":true,\"count\":2,\"moves\":\\[\\[1,\"Up\",1\\],\\[2,\"Right\",4\\]\\],"
+                                          "\"start_hash\":(-?[0-9]+),\"states\":([0-9]+),\"seconds\":[0-9]+\\.[0-9]{3}\\}\n")))
+      << json.out;
+  EXPECT_EQ(match[1].str(), hash);
+  EXPECT_GT(std::stoi(match[2].str()), 0);
+
+  ToolResult none = RunTool({"solve", WriteLevel(folder, "boxed.bytes", kUnsolvable), "--json", "--no-library"});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_NE(none.out.find("{\"solvable\":false,\"count\":0,\"moves\":[],"), std::string::npos) << none.out;
+}
+
+TEST(SolveCommand, WriteAttachesTheSolutionOnlyWhenThereIsOne) {
+  TempFolder folder;
+  const std::string path = WriteLevel(folder, "two.bytes", kTwoMoves);
+  ToolResult written = RunTool({"solve", path, "--write", "--no-library"});
+  EXPECT_EQ(written.code, 0) << written.err;
+  auto board = ReadLevel(path);
+  EXPECT_EQ(board->mUseSteps, 2);
+  ASSERT_TRUE(board->mBoardMoves);
+  EXPECT_EQ(board->mBoardMoves->mBlockMoveDataList,
+            (std::vector<BoardMoves::BlockMoveData>{{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 4}}));
+
+  const std::string boxed = WriteLevel(folder, "boxed.bytes", kUnsolvable);
+  const std::string before = folder.Read("boxed.bytes");
+  EXPECT_EQ(RunTool({"solve", boxed, "--write", "--no-library"}).code, 1);
+  EXPECT_EQ(folder.Read("boxed.bytes"), before);
+}
+
+TEST(SolveCommand, RecordsTheResultInTheWorkingDirectorysLibrary) {
+  HashLibraryFolder library;
+  const std::string path = WriteLevel(library.Dir(), "two.bytes", kTwoMoves);
+  ToolResult skipped = RunTool({"solve", path, "--no-library"});
+  EXPECT_EQ(skipped.code, 0);
+  EXPECT_FALSE(std::filesystem::exists(BoardHashLibrary::kFolder));
+
+  ToolResult solved = RunTool({"solve", path});
+  EXPECT_EQ(solved.code, 0) << solved.err;
+  EXPECT_FALSE(BoardHashLibrary::IsLoaded()) << "the command leaves the library as it found it";
+  BoardHashLibrary::Load();
+  EXPECT_EQ(BoardHashLibrary::CheckHash(BoardText::FromRows(kTwoMoves)->CreateSnapshot()->Hash()), 2);
+  EXPECT_TRUE(std::filesystem::exists(HashLibraryFolder::LibraryPath("HashLibrary_test.bytes")));
+}
+
+TEST(SolveCommand, BadArgumentsAndFilesExitWithTwo) {
+  TempFolder folder;
+  const std::string path = WriteLevel(folder, "two.bytes", kTwoMoves);
+  folder.Write("short.bytes", std::string("\x06\x06\x01", 3));
+  const std::vector<std::vector<std::string>> cases = {
+      {"solve"},
+      {"solve", path, path},
+      {"solve", path, "--max", "0"},
+      {"solve", path, "--max", "many"},
+      {"solve", path, "--fast"},
+      {"solve", folder.File("missing.bytes")},
+      {"solve", folder.File("short.bytes")},
+  };
+  for (const auto& args : cases) {
+    ToolResult result = RunTool(args);
+    EXPECT_EQ(result.code, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(result.err.rfind("shunt-tool solve: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
