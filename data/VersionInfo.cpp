@@ -4,6 +4,7 @@ namespace {
 
 constexpr const char* kAppName = "Shunt";
 constexpr const char* kPackageName = "com.shuntgame.shunt";
+constexpr const char* kStorePagePrefix = "https://play.google.com/store/apps/details?id=";
 
 }  // namespace
 
@@ -11,6 +12,6 @@ VersionInfo::EChannel VersionInfo::mCurChannel = VersionInfo::EChannel::GooglePl
 
 const std::array<ChannelInfo, 2> VersionInfo::mChannelInfos = {
     ChannelInfo{"AppStore", kAppName, "1.0", 1, kPackageName, "Default", {""}, ""},
-    ChannelInfo{"GooglePlay", kAppName, "1.45", 8, kPackageName, "Default", {""},
-                std::string("https://play.google.com/store/apps/details?id=") + kPackageName},
+    ChannelInfo{
+        "GooglePlay", kAppName, "1.45", 8, kPackageName, "Default", {""}, kStorePagePrefix + std::string(kPackageName)},
 };

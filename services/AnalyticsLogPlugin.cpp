@@ -1,14 +1,13 @@
 #include "services/AnalyticsLogPlugin.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/Platform.h"
 #include "engine/log/Log.h"

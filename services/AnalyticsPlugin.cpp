@@ -4,7 +4,9 @@
 
 std::unique_ptr<AnalyticsPlugin> AnalyticsPlugin::Open(const std::string& className, std::string* error) {
   if (className == AnalyticsLogPlugin::kClassName) {
-    if (AnalyticsLogPlugin::IsSwitchedOn()) return std::make_unique<AnalyticsLogPlugin>(AnalyticsLogPlugin::DefaultPath());
+    if (AnalyticsLogPlugin::IsSwitchedOn()) {
+      return std::make_unique<AnalyticsLogPlugin>(AnalyticsLogPlugin::DefaultPath());
+    }
     *error = "the analytics log is switched off (SHUNT_ANALYTICS)";
     return nullptr;
   }

@@ -49,9 +49,7 @@ void UmengMgr::StartLevel(const std::string& level) { Call("StartLevel", {level}
 void UmengMgr::FinishLevel(const std::string& level) { Call("FinishLevel", {level}); }
 void UmengMgr::FailedLevel(const std::string& level) { Call("FailedLevel", {level}); }
 
-void UmengMgr::Pay(double money, double coin, EUmengPaySource source) {
-  Call("Pay", {money, coin, NumberOf(source)});
-}
+void UmengMgr::Pay(double money, double coin, EUmengPaySource source) { Call("Pay", {money, coin, NumberOf(source)}); }
 
 void UmengMgr::Pay(double money, const std::string& item, int number, double price, EUmengPaySource source) {
   Call("Pay", {money, item, number, price, NumberOf(source)});
@@ -70,9 +68,7 @@ void UmengMgr::OnProfileSignIn(const std::string& sourceName, const std::string&
 
 void UmengMgr::OnProfileSignOff() { Call("OnProfileSignOff", {}); }
 
-void UmengMgr::OnEvent(const std::string& eventName, const std::string& param) {
-  Call("OnEvent", {eventName, param});
-}
+void UmengMgr::OnEvent(const std::string& eventName, const std::string& param) { Call("OnEvent", {eventName, param}); }
 
 void UmengMgr::PageBegin(const std::string& pageName) { Call("PageBegin", {pageName}, false); }
 void UmengMgr::PageEnd(const std::string& pageName) { Call("PageEnd", {pageName}, false); }

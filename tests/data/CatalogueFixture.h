@@ -78,9 +78,9 @@ class CatalogueFixture {
       level.WriteString("all");
     }
     for (const PackRow& row : packs) {
-      for (uint16_t v : {row.id, row.group, static_cast<uint16_t>(100 + row.group), row.category,
-                         static_cast<uint16_t>(200 + row.category), static_cast<uint16_t>(300 + row.id), row.start,
-                         row.end}) {
+      for (uint16_t v :
+           {row.id, row.group, static_cast<uint16_t>(100 + row.group), row.category,
+            static_cast<uint16_t>(200 + row.category), static_cast<uint16_t>(300 + row.id), row.start, row.end}) {
         pack.WriteUInt16(v);
       }
       pack.WriteInt32(row.unlock);

@@ -7,16 +7,24 @@
 
 #include "data/CatalogueFixture.h"
 #include "data/CryptoPrefs.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/headless/HeadlessGame.h"
 #include "services/AnalyticsLogPlugin.h"
 
 // The small catalogue of CatalogueFixture (tables, preferences and data
-// folder of the test's own), the analytics log switched on, and a headless
-// game.
+// folder of the test's own), the analytics log switched on, sound going to
+// a null output, and a headless game.
 class ServicesFixture {
  public:
-  ServicesFixture() { AnalyticsLogPlugin::SetSwitchedOn(true); }
-  ~ServicesFixture() { AnalyticsLogPlugin::SetSwitchedOn(std::nullopt); }
+  ServicesFixture() {
+    AnalyticsLogPlugin::SetSwitchedOn(true);
+    Engine::AudioOutput::SetCurrent(&audio);
+  }
+  ~ServicesFixture() {
+    AnalyticsLogPlugin::SetSwitchedOn(std::nullopt);
+    Engine::AudioOutput::SetCurrent(nullptr);
+  }
 
   // The value of a logical key in the preferences file on disk (not the
   // store in memory), or "<unset>".
@@ -41,7 +49,9 @@ class ServicesFixture {
     return calls;
   }
 
-  // Declared first: the game's objects save into its preferences when the world ends.
+  // Declared before the game: its objects save into the preferences and
+  // play through the output until the world ends.
   CatalogueFixture catalogue{CatalogueFixture::DefaultPacks(), false};
+  Engine::NullAudioOutput audio;
   Engine::HeadlessGame game;
 };

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <filesystem>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
 #include "engine/core/Object.h"
@@ -32,9 +32,7 @@ class UmengMgrTest : public ::testing::Test {
   void CreateFacade() {
     fixture.game.BuildScene([] { Engine::Object::Create("Umeng")->AddComponent<UmengMgr>(); });
   }
-  bool LogFileExists() const {
-    return std::filesystem::exists(fixture.catalogue.DataFolder() + "/analytics.jsonl");
-  }
+  bool LogFileExists() const { return std::filesystem::exists(fixture.catalogue.DataFolder() + "/analytics.jsonl"); }
 
   ServicesFixture fixture;
 };
@@ -84,8 +82,8 @@ TEST_F(UmengMgrTest, EveryCallIsLoggedAndAppendedAsOneJsonLine) {
 }
 
 TEST_F(UmengMgrTest, ALineKeepsTheArgumentsOrderAndTheirKinds) {
-  const auto noon = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{12} +
-                    std::chrono::milliseconds{45};
+  const auto noon =
+      std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{12} + std::chrono::milliseconds{45};
   EXPECT_EQ(AnalyticsLogPlugin::Line("Pay", {2.5, std::string("Tip"), 3, 1.0, 1}, noon),
             R"({"method":"Pay","args":[2.5,"Tip",3,1.0,1],"time":"2026-12-22T12:00:00.045Z"})");
   // A text that is not UTF-8 still makes a line a JSON reader accepts.
@@ -100,10 +98,10 @@ TEST_F(UmengMgrTest, SwitchedOffTheCallsAreLoggedButNothingIsWritten) {
   UmengMgr::Use("Tip", 1, 1);
   UmengMgr::PageBegin("Game");
   EXPECT_EQ(UmengMgr::mInstance->mJavaClass, nullptr);
-  EXPECT_EQ(log.Texts(), (std::vector<std::string>{
-                             "UmengMgr.Awake",
-                             "UmengMgr: no analytics plug-in: the analytics log is switched off (SHUNT_ANALYTICS)",
-                             "UmengMgr.Use(Tip, 1, 1)"}));
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{
+                "UmengMgr.Awake", "UmengMgr: no analytics plug-in: the analytics log is switched off (SHUNT_ANALYTICS)",
+                "UmengMgr.Use(Tip, 1, 1)"}));
   EXPECT_FALSE(LogFileExists());
 }
 

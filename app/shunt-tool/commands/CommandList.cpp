@@ -8,6 +8,7 @@ ToolCommand MakeShowCommand();
 ToolCommand MakeHashCommand();
 ToolCommand MakeSyncMovesCommand();
 ToolCommand MakeSolveCommand();
+ToolCommand MakeCatalogueCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -18,5 +19,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeHashCommand(),
       MakeSyncMovesCommand(),
       MakeSolveCommand(),
+      MakeCatalogueCommand(),
   };
 }

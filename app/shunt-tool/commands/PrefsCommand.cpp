@@ -1,4 +1,5 @@
 #include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/commands/ProgressReport.h"
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
@@ -12,7 +13,7 @@ namespace {
 using Engine::PrefsStore;
 
 constexpr const char* kHelp =
-    "usage: shunt-tool prefs dump [--file F] [--json]\n"
+    "usage: shunt-tool prefs dump [--file F] [--json] [--progress]\n"
     "       shunt-tool prefs get KEY [--file F]\n"
     "       shunt-tool prefs set KEY VALUE [--file F]\n"
     "\n"
@@ -25,6 +26,9 @@ constexpr const char* kHelp =
     "      lines or with --json as one object. The per-level and per-category keys\n"
     "      come from the tables under the resource root ($SHUNT_RESOURCE_ROOT, else\n"
     "      Assets/Resources).\n"
+    "      With --progress it prints the progress as the game reads it instead: launches,\n"
+    "      hint items and last level (defaults for missing keys), the star total, and per\n"
+    "      category its lock state, passed level, playable levels and won levels.\n"
     "get   prints the value of one key; exit status 1 when it is not set.\n"
     "set   stores one value and saves the file.\n";
 
@@ -53,6 +57,7 @@ int Dump(const ToolArgs& args, ToolIO& io) {
   if (!args.Positionals().empty()) return Fail(io, "dump takes no key (see --help)");
   auto store = OpenStore(args, io);
   if (!store) return kToolBadInput;
+  if (args.Has("progress")) return PrintProgress(std::move(store), args.Has("json"), io);
 
   ToolLogForward log(io.err);
   StaticDataMgr& data = StaticDataMgr::mInstance();
@@ -115,8 +120,9 @@ ToolCommand MakePrefsCommand() {
             if (argv.empty() || (argv[0] != "dump" && argv[0] != "get" && argv[0] != "set")) {
               return Fail(io, "say 'dump', 'get' or 'set' (see --help)");
             }
-            ToolArgs args({argv.begin() + 1, argv.end()}, {"file"}, argv[0] == "dump" ? std::set<std::string>{"json"}
-                                                                                       : std::set<std::string>{});
+            const std::set<std::string> switches =
+                argv[0] == "dump" ? std::set<std::string>{"json", "progress"} : std::set<std::string>{};
+            ToolArgs args({argv.begin() + 1, argv.end()}, {"file"}, switches);
             if (!args.Ok()) return Fail(io, args.Error());
             if (argv[0] == "dump") return Dump(args, io);
             return argv[0] == "get" ? Get(args, io) : Set(args, io);

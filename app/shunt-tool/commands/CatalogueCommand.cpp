@@ -1,0 +1,147 @@
+#include <ostream>
+
+#include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/commands/ToolArgs.h"
+#include "app/shunt-tool/commands/ToolCatalogue.h"
+#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "board/GlobalDefine.h"
+#include "data/LevelCategoryPackMgr.h"
+#include "data/LevelData.h"
+#include "data/PackData.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: shunt-tool catalogue [--json]\n"
+    "\n"
+    "Prints the level catalogue as the game builds it from the tables under the\n"
+    "resource root ($SHUNT_RESOURCE_ROOT, else Assets/Resources): group types, their\n"
+    "categories (star threshold, level span), their packs and their levels (id, board\n"
+    "size, target moves, allowed block types). Names are in the system's language\n"
+    "($SHUNT_LANGUAGE sets it). With --json the same tree as one object:\n"
+    "{\"groupTypes\":[{\"id\",\"name\",\"categories\":[{\"id\",\"name\",\"threshold\",\n"
+    "\"startLevel\",\"endLevel\",\"packs\":[{\"id\",\"name\",\"firstLevel\",\"lastLevel\",\n"
+    "\"levels\":[{\"id\",\"rows\",\"cols\",\"boardType\",\"moves\",\"blockTypes\"}]}]}]}]}.\n"
+    "A table that does not load, or a catalogue that cannot be built from it, is\n"
+    "reported with exit status 2.\n";
+
+// Null while the category has no pack with levels.
+const PackData* FirstPackRow(const Category& category) {
+  return category.mFirstPack ? category.mFirstPack->mData : nullptr;
+}
+
+// How the player gets into the category.
+std::string Opening(const Category& category, const PackData& first) {
+  if (LevelCategoryPackMgr::GetCategoryContainsLevel(1) == &category) return "open from the start";
+  if (first.mUnlockStartCount <= 0) return "never opened by stars";
+  return std::to_string(first.mUnlockStartCount) + " stars to open";
+}
+
+std::string Span(int first, int last) {
+  return first == last ? "level " + std::to_string(first)
+                       : "levels " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+void PrintText(std::ostream& out) {
+  size_t categories = 0, packs = 0;
+  for (const auto& [groupID, group] : LevelCategoryPackMgr::mGroupTypeDic) {
+    out << ToolCatalogue::DisplayName(group->mName) << " (group type " << groupID << ")\n";
+    for (const Category* category : group->mCategoryList) {
+      ++categories;
+      out << "  " << ToolCatalogue::DisplayName(category->mName) << " (category " << category->mCategoryID << "): ";
+      const PackData* first = FirstPackRow(*category);
+      if (first) {
+        out << Span(category->mStartLevelID, category->mEndLevelID) << ", " << Opening(*category, *first) << "\n";
+      } else {
+        out << "no levels\n";
+      }
+      for (const auto& pack : category->mPackList) {
+        ++packs;
+        out << "    " << ToolCatalogue::DisplayName(pack->mName) << " (pack " << pack->mData->mID << "): "
+            << (pack->mLevelList.empty() ? "no levels" : Span(pack->mData->mLevelStartID, pack->mData->mLevelEndID))
+            << "\n";
+        for (const Level& level : pack->mLevelList) {
+          const LevelData& row = *level.mData;
+          out << "      level " << row.mID << ": " << row.mRow << "x" << row.mCol << ", " << row.mUnlockMoveCnt
+              << " moves, " << row.mUseBlockTyps << "\n";
+        }
+      }
+    }
+  }
+  out << LevelCategoryPackMgr::mGroupTypeDic.size() << " group types, " << categories << " categories, " << packs
+      << " packs, " << LevelCategoryPackMgr::mLevelDic.size() << " levels\n";
+}
+
+void PrintLevelJson(const LevelData& row, std::ostream& out) {
+  out << "{\"id\":" << row.mID << ",\"rows\":" << row.mRow << ",\"cols\":" << row.mCol
+      << ",\"boardType\":" << JsonQuote(GlobalDefine::Name(row.mBoardType)) << ",\"moves\":" << row.mUnlockMoveCnt
+      << ",\"blockTypes\":" << JsonQuote(row.mUseBlockTyps) << "}";
+}
+
+void PrintPackJson(const Pack& pack, std::ostream& out) {
+  out << "{\"id\":" << pack.mData->mID << ",\"name\":" << JsonQuote(pack.mName)
+      << ",\"firstLevel\":" << pack.mData->mLevelStartID << ",\"lastLevel\":" << pack.mData->mLevelEndID
+      << ",\"levels\":[";
+  for (size_t i = 0; i < pack.mLevelList.size(); ++i) {
+    out << (i ? "," : "");
+    PrintLevelJson(*pack.mLevelList[i].mData, out);
+  }
+  out << "]}";
+}
+
+void PrintCategoryJson(const Category& category, std::ostream& out) {
+  const PackData* first = FirstPackRow(category);
+  out << "{\"id\":" << category.mCategoryID << ",\"name\":" << JsonQuote(category.mName)
+      << ",\"threshold\":" << (first ? std::to_string(first->mUnlockStartCount) : "null")
+      << ",\"startLevel\":" << category.mStartLevelID << ",\"endLevel\":" << category.mEndLevelID << ",\"packs\":[";
+  for (size_t i = 0; i < category.mPackList.size(); ++i) {
+    out << (i ? "," : "");
+    PrintPackJson(*category.mPackList[i], out);
+  }
+  out << "]}";
+}
+
+void PrintJson(std::ostream& out) {
+  out << "{\"groupTypes\":[";
+  bool firstGroup = true;
+  for (const auto& [groupID, group] : LevelCategoryPackMgr::mGroupTypeDic) {
+    out << (firstGroup ? "" : ",") << "{\"id\":" << groupID << ",\"name\":" << JsonQuote(group->mName)
+        << ",\"categories\":[";
+    firstGroup = false;
+    for (size_t i = 0; i < group->mCategoryList.size(); ++i) {
+      out << (i ? "," : "");
+      PrintCategoryJson(*group->mCategoryList[i], out);
+    }
+    out << "]}";
+  }
+  out << "]}\n";
+}
+
+}  // namespace
+
+ToolCommand MakeCatalogueCommand() {
+  return {"catalogue", "print the level catalogue the game builds from the tables", kHelp,
+          [](const std::vector<std::string>& argv, ToolIO& io) {
+            ToolArgs args(argv, {}, {"json"});
+            if (!args.Ok() || !args.Positionals().empty()) {
+              io.err << "shunt-tool catalogue: " << (args.Ok() ? "takes no file names" : args.Error())
+                     << " (see --help)\n";
+              return static_cast<int>(kToolBadInput);
+            }
+            ToolLogForward log(io.err);
+            // An empty store: the structure is the same for every player.
+            ToolCatalogue catalogue(std::make_unique<Engine::PrefsStore>(""));
+            if (!catalogue.Ok()) {
+              log.Flush();
+              io.err << "shunt-tool catalogue: the catalogue could not be built\n";
+              return static_cast<int>(kToolBadInput);
+            }
+            if (args.Has("json")) {
+              PrintJson(io.out);
+            } else {
+              PrintText(io.out);
+            }
+            return static_cast<int>(kToolOk);
+          }};
+}
