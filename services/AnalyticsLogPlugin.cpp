@@ -76,6 +76,10 @@ std::string AnalyticsLogPlugin::Line(const std::string& method, const std::vecto
 }
 
 void AnalyticsLogPlugin::CallStatic(const std::string& method, const std::vector<Arg>& args) {
+  std::error_code ec;
+  if (std::filesystem::file_size(mPath, ec) >= mMaxBytes && !ec) {
+    std::filesystem::rename(mPath, mPath + ".1", ec);
+  }
   std::string error;
   if (AppendLine(mPath, Line(method, args, std::chrono::system_clock::now()), &error) || mFailureLogged) return;
   mFailureLogged = true;

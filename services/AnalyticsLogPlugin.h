@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,15 @@
 // appended to analytics.jsonl in the player's data folder, where the player
 // can read what the game reports (nothing leaves the machine). The setting
 // $SHUNT_ANALYTICS=off (or 0) switches it off: the facade then has no plug-in.
+// A file that has grown to maxBytes becomes analytics.jsonl.1 (replacing the
+// one before) and a new file is begun, so the log never fills the disk.
 class AnalyticsLogPlugin : public AnalyticsPlugin {
  public:
   static constexpr const char* kClassName = "AnalyticsLogPlugin";
+  static constexpr uintmax_t kDefaultMaxBytes = 4 * 1024 * 1024;
 
-  explicit AnalyticsLogPlugin(std::string path) : mPath(std::move(path)) {}
+  explicit AnalyticsLogPlugin(std::string path, uintmax_t maxBytes = kDefaultMaxBytes)
+      : mPath(std::move(path)), mMaxBytes(maxBytes) {}
 
   // Whether the log is switched on: the code's choice when it made one,
   // else $SHUNT_ANALYTICS (on unless "off" or "0").
@@ -38,5 +43,6 @@ class AnalyticsLogPlugin : public AnalyticsPlugin {
 
  private:
   std::string mPath;
+  uintmax_t mMaxBytes;
   bool mFailureLogged = false;
 };

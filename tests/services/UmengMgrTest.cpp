@@ -124,3 +124,18 @@ TEST_F(UmengMgrTest, AnUnwritableLogIsReportedOnce) {
   ASSERT_EQ(log.Texts().size(), 1u);
   EXPECT_TRUE(log.Contains("AnalyticsLogPlugin: cannot write " + plugin.Path() + ": "));
 }
+
+TEST_F(UmengMgrTest, AFullLogMakesWayForANewOne) {
+  const std::string path = fixture.catalogue.DataFolder() + "/analytics.jsonl";
+  // Every line of these calls is as long as this one; three fill the file.
+  const size_t lineBytes = AnalyticsLogPlugin::Line("StartLevel", {std::string("leve_0")}, {}).size() + 1;
+  AnalyticsLogPlugin plugin(path, 3 * lineBytes);
+  for (int i = 0; i < 5; ++i) plugin.CallStatic("StartLevel", {UmengMgr::LevelName(i)});
+  std::ifstream older(path + ".1"), newer(path);
+  std::vector<std::string> olderLines, newerLines;
+  for (std::string line; std::getline(older, line);) olderLines.push_back(line);
+  for (std::string line; std::getline(newer, line);) newerLines.push_back(line);
+  ASSERT_EQ(olderLines.size(), 3u);
+  ASSERT_EQ(newerLines.size(), 2u);
+  EXPECT_EQ(json::parse(newerLines[0]).at("args"), json::parse(R"(["leve_3"])"));
+}
