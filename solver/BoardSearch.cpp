@@ -91,6 +91,7 @@ bool BoardSearch::DerivePass(ChildExpander& expander, uint32_t& goalLink, int32_
       mStats.mVisited = mVisited.Size();
       return true;
     }
+    for (const auto& result : mResults) mVisited.Prefetch(result.hash);
     // States not worth expanding are marked as they are met; the kept ones
     // are checked against the set only after all of this parent's results.
     for (const auto& result : mResults) {

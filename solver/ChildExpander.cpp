@@ -69,8 +69,9 @@ bool ChildExpander::Expand(std::span<const SearchBoard::Anchor> parent, std::vec
         result.dir = dir;
         result.distance = ++distance;
         result.anchor = board.Anchors()[b];
-        // Every cell before both anchors is as in the parent.
-        result.hash = board.HashFrom(std::min(origin, result.anchor));
+        // Only the cells from the first anchor to the block's last cell in its
+        // further position changed.
+        result.hash = board.HashFrom(std::min(origin, result.anchor), std::max(origin, result.anchor) + block.lastOffset);
         if (IsGoal()) {
           out.push_back(result);
           return true;
@@ -86,6 +87,7 @@ bool ChildExpander::Expand(std::span<const SearchBoard::Anchor> parent, std::vec
 
 int ChildExpander::FirstRedBlock() const {
   const std::span<const uint8_t> reds = mBoard.RedBlocks();
+  if (reds.size() == 1) return reds[0];
   if (reds.empty()) return -1;
   // The board model takes the first red block in block order.
   uint8_t first = reds[0];

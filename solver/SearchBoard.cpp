@@ -19,18 +19,9 @@ constexpr uint32_t kHashMultiplier = 1566083941u;
 
 }  // namespace
 
-int SearchBoard::Delta(EMoveDir dir, int stride) {
-  switch (dir) {
-    case EMoveDir::Left: return -1;
-    case EMoveDir::Right: return 1;
-    case EMoveDir::Up: return -stride;
-    case EMoveDir::Down: return stride;
-    default: return 0;
-  }
-}
-
 SearchBoard::SearchBoard(const BoardSnapshot& start) : mRow(start.Row()), mCol(start.Col()), mStride(start.Col() + 1) {
   mIndexOfID.fill(-1);
+  mDeltas = {-1, 1, -mStride, mStride};
   const size_t gridSize = static_cast<size_t>(mRow + 2) * static_cast<size_t>(mStride) + 1;
   if (!start.HasData() || gridSize > 0xFFFF) return;
   mUsable = true;
@@ -86,6 +77,7 @@ SearchBoard::SearchBoard(const BoardSnapshot& start) : mRow(start.Row()), mCol(s
     mStartState.push_back(static_cast<Anchor>(anchor));
     block.cellsBegin = static_cast<uint32_t>(mOffsets.size());
     block.cellsCount = static_cast<uint32_t>(cells.size());
+    block.lastOffset = cells.back() - anchor;
     block.straightRow = block.straightColumn = true;
     for (size_t k = 0; k < cells.size(); ++k) {
       const int offset = cells[k] - anchor;
@@ -107,6 +99,7 @@ SearchBoard::SearchBoard(const BoardSnapshot& start) : mRow(start.Row()), mCol(s
   // Five digits at most per cell, and room for the eight-byte stores.
   const size_t textRoom = static_cast<size_t>(mRow) * mCol * 5;
   mText.assign(textRoom + 8, 0);
+  mParentText.assign(textRoom + 8, 0);
   mTextStart.assign(gridSize, 0);
   mPrefixA.assign(textRoom + 1, 0);
   mPrefixB.assign(textRoom + 1, 0);
@@ -150,23 +143,6 @@ bool SearchBoard::StateOfSnapshot(const BoardSnapshot& snapshot, std::span<Ancho
   return true;
 }
 
-bool SearchBoard::TrySlide(size_t block, EMoveDir dir) {
-  const Block& b = mBlocks[block];
-  const int delta = Delta(dir);
-  const int anchor = mAnchors[block];
-  const std::span<const int> lead = LeadOf(b, dir);
-  for (int offset : lead) {
-    if (mGrid[anchor + offset + delta] != kEmpty) return false;
-  }
-  // The cells left behind are the ones that lead the opposite way.
-  const auto opposite = static_cast<EMoveDir>(static_cast<int>(dir) ^ 1);
-  for (int offset : LeadOf(b, opposite)) mGrid[anchor + offset] = kEmpty;
-  const auto value = static_cast<uint16_t>(block + 1);
-  for (int offset : lead) mGrid[anchor + offset + delta] = value;
-  mAnchors[block] = static_cast<Anchor>(anchor + delta);
-  return true;
-}
-
 void SearchBoard::Replace(size_t block, Anchor anchor) {
   Stamp(block, mAnchors[block], kEmpty);
   Stamp(block, anchor, static_cast<uint16_t>(block + 1));
@@ -184,27 +160,6 @@ void SearchBoard::BlockOrder(std::vector<uint8_t>& outOrder) const {
     }
     outOrder[j] = static_cast<uint8_t>(i);
   }
-}
-
-int SearchBoard::Steps(size_t block, EMoveDir dir) const {
-  const Block& b = mBlocks[block];
-  const int delta = Delta(dir);
-  const int anchor = mAnchors[block];
-  const auto self = static_cast<uint16_t>(block + 1);
-  int best = INT_MAX;
-  // A cell that leads this way can meet the block's own cells further on
-  // only in shapes no type has; they count as free, as for the board model.
-  for (int offset : LeadOf(b, dir)) {
-    int cell = anchor + offset + delta;
-    int run = 0;
-    while (run < best && (mGrid[cell] == kEmpty || mGrid[cell] == self)) {
-      ++run;
-      cell += delta;
-    }
-    best = run;
-    if (best == 0) break;
-  }
-  return best == INT_MAX ? 0 : best;
 }
 
 SearchBoard::AxisRoom SearchBoard::RoomOf(size_t block) const {
@@ -242,15 +197,14 @@ std::vector<DataOfBoard::BlockMoveableData> SearchBoard::GetAllBlockMoveData() c
 // cell, advancing by the digit count) and then running both accumulators
 // over the bytes keeps the loop free of the per-cell branches that digit
 // counts of 1, 3 or 4 would otherwise cost.
-size_t SearchBoard::RenderText(int fromCell, size_t at) {
+size_t SearchBoard::RenderText(int fromCell, int lastCell, size_t at) {
   // Locals, because byte stores may alias every member as far as the
   // compiler knows.
   uint8_t* const text = mText.data();
   const uint16_t* const grid = mGrid.data();
   const uint64_t* const tokens = mTokenText.data();
   const uint8_t* const lengths = mTokenLength.data();
-  const int last = mLastCell;
-  for (int cell = fromCell; cell <= last; ++cell) {
+  for (int cell = fromCell; cell <= lastCell; ++cell) {
     const uint16_t value = grid[cell];
     std::memcpy(text + at, tokens + value, sizeof(uint64_t));
     at += lengths[value];
@@ -271,7 +225,7 @@ int32_t SearchBoard::HashText(size_t from, size_t end, uint32_t a, uint32_t b) c
 }
 
 int32_t SearchBoard::Hash() {
-  const size_t end = RenderText(CellOf(0, 0), 0);
+  const size_t end = RenderText(CellOf(0, 0), mLastCell, 0);
   return HashText(0, end, kHashSeed, kHashSeed);
 }
 
@@ -283,25 +237,42 @@ void SearchBoard::RecordHashPrefixes() {
     std::memcpy(mText.data() + at, &mTokenText[value], sizeof(uint64_t));
     at += mTokenLength[value];
   }
+  mTextLength = at;
+  std::memcpy(mParentText.data(), mText.data(), mText.size());
+  const uint8_t* const text = mText.data();
+  uint32_t* const prefixA = mPrefixA.data();
+  uint32_t* const prefixB = mPrefixB.data();
   uint32_t a = kHashSeed;
   uint32_t b = kHashSeed;
-  mPrefixA[0] = a;
-  mPrefixB[0] = b;
-  for (size_t i = 0; i < at; ++i) {
-    if ((i & 1) == 0) {
-      a = (a * 33) ^ mText[i];
-    } else {
-      b = (b * 33) ^ mText[i];
-    }
-    mPrefixA[i + 1] = a;
-    mPrefixB[i + 1] = b;
+  prefixA[0] = a;
+  prefixB[0] = b;
+  size_t i = 0;
+  for (; i + 1 < at; i += 2) {
+    a = (a * 33) ^ text[i];
+    prefixA[i + 1] = a;
+    prefixB[i + 1] = b;
+    b = (b * 33) ^ text[i + 1];
+    prefixA[i + 2] = a;
+    prefixB[i + 2] = b;
+  }
+  if (i < at) {
+    a = (a * 33) ^ text[i];
+    prefixA[i + 1] = a;
+    prefixB[i + 1] = b;
   }
 }
 
-int32_t SearchBoard::HashFrom(int firstChangedCell) {
+int32_t SearchBoard::HashFrom(int firstChangedCell, int lastChangedCell) {
+  // Only the changed cells are written: the text after them is the parent's,
+  // at the same places, because the changed stretch holds the same cells
+  // rearranged. The stretch is put back afterwards for the next child.
   const size_t from = mTextStart[firstChangedCell];
-  const size_t end = RenderText(firstChangedCell, from);
-  return HashText(from, end, mPrefixA[from], mPrefixB[from]);
+  const size_t changedEnd = RenderText(firstChangedCell, lastChangedCell, from);
+  // The last eight-byte store ran past the stretch.
+  std::memcpy(mText.data() + changedEnd, mParentText.data() + changedEnd, sizeof(uint64_t));
+  const int32_t hash = HashText(from, mTextLength, mPrefixA[from], mPrefixB[from]);
+  std::memcpy(mText.data() + from, mParentText.data() + from, changedEnd - from);
+  return hash;
 }
 
 BoardSnapshotPtr SearchBoard::CreateSnapshot() const {

@@ -49,6 +49,7 @@ class SearchBoard {
     // the block slides that way).
     uint32_t cellsBegin = 0;
     uint32_t cellsCount = 0;
+    int lastOffset = 0;  // of the last cell in row-major order
     std::array<uint32_t, 4> leadBegin{};
     std::array<uint32_t, 4> leadCount{};
   };
@@ -109,15 +110,16 @@ class SearchBoard {
   // Remembers the current state's text and the hash accumulators at every
   // character of it, so that HashFrom can start at the first changed cell.
   void RecordHashPrefixes();
-  // The current state's hash, given that every cell before
-  // `firstChangedCell` is as it was at the last RecordHashPrefixes.
-  int32_t HashFrom(int firstChangedCell);
+  // The current state's hash, given that the cells outside
+  // [firstChangedCell, lastChangedCell] are as at the last RecordHashPrefixes
+  // and the cells inside are the same ones rearranged (one block moved within
+  // the stretch).
+  int32_t HashFrom(int firstChangedCell, int lastChangedCell);
 
   // The cell codes of the current state, row-major.
   DataOfBoard::BoardSnapshotPtr CreateSnapshot() const;
 
-  static int Delta(EMoveDir dir, int stride);
-  int Delta(EMoveDir dir) const { return Delta(dir, mStride); }
+  int Delta(EMoveDir dir) const { return mDeltas[static_cast<size_t>(dir)]; }
   std::span<const int> CellsOf(const Block& block) const { return {mOffsets.data() + block.cellsBegin, block.cellsCount}; }
   std::span<const int> LeadOf(const Block& block, EMoveDir dir) const {
     auto d = static_cast<size_t>(dir);
@@ -126,15 +128,16 @@ class SearchBoard {
 
  private:
   void Stamp(size_t block, Anchor anchor, uint16_t value);
-  // Writes the decimal codes of the cells from `fromCell` to the last one
-  // into mText from `at`, and answers where the text ends.
-  size_t RenderText(int fromCell, size_t at);
+  // Writes the decimal codes of the cells from `fromCell` to `lastCell` into
+  // mText from `at`, and answers where they end.
+  size_t RenderText(int fromCell, int lastCell, size_t at);
   int32_t HashText(size_t from, size_t end, uint32_t a, uint32_t b) const;
 
   bool mUsable = false;
   uint8_t mRow = 0;
   uint8_t mCol = 0;
   int mStride = 1;
+  std::array<int, 4> mDeltas{};
   int mExitCell = -1;
   int mLastCell = 0;
   uint16_t mWall = 1;
@@ -152,9 +155,51 @@ class SearchBoard {
   std::vector<uint64_t> mTokenText;
   std::vector<uint8_t> mTokenLength;
   std::vector<uint8_t> mText;
+  std::vector<uint8_t> mParentText;
+  size_t mTextLength = 0;
   // At the last RecordHashPrefixes: where each cell's text started, and the
   // two accumulators before each character.
   std::vector<uint32_t> mTextStart;
   std::vector<uint32_t> mPrefixA;
   std::vector<uint32_t> mPrefixB;
 };
+
+// The two calls of the search's innermost loop, here so that they inline.
+
+inline bool SearchBoard::TrySlide(size_t block, EMoveDir dir) {
+  const Block& b = mBlocks[block];
+  const int delta = Delta(dir);
+  const int anchor = mAnchors[block];
+  const std::span<const int> lead = LeadOf(b, dir);
+  for (const int offset : lead) {
+    if (mGrid[anchor + offset + delta] != kEmpty) return false;
+  }
+  // The cells left behind are the ones that lead the opposite way.
+  const auto opposite = static_cast<EMoveDir>(static_cast<int>(dir) ^ 1);
+  for (const int offset : LeadOf(b, opposite)) mGrid[anchor + offset] = kEmpty;
+  const auto value = static_cast<uint16_t>(block + 1);
+  for (const int offset : lead) mGrid[anchor + offset + delta] = value;
+  mAnchors[block] = static_cast<Anchor>(anchor + delta);
+  return true;
+}
+
+inline int SearchBoard::Steps(size_t block, EMoveDir dir) const {
+  const Block& b = mBlocks[block];
+  const int delta = Delta(dir);
+  const int anchor = mAnchors[block];
+  const auto self = static_cast<uint16_t>(block + 1);
+  int best = -1;
+  // A cell that leads this way can meet the block's own cells further on
+  // only in shapes no type has; they count as free, as for the board model.
+  for (const int offset : LeadOf(b, dir)) {
+    int cell = anchor + offset + delta;
+    int run = 0;
+    while ((best < 0 || run < best) && (mGrid[cell] == kEmpty || mGrid[cell] == self)) {
+      ++run;
+      cell += delta;
+    }
+    best = run;
+    if (best == 0) break;
+  }
+  return best < 0 ? 0 : best;
+}

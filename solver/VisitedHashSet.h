@@ -15,6 +15,9 @@ class VisitedHashSet {
   // True when the hash was not in the set yet.
   bool Insert(int32_t hash);
   bool Contains(int32_t hash) const;
+  // Starts loading the slot a hash will probe first, so that a run of
+  // insertions does not wait for memory one after the other.
+  void Prefetch(int32_t hash) const { __builtin_prefetch(mSlots.data() + SlotOf(static_cast<uint32_t>(hash))); }
   size_t Size() const { return mSize + (mHasZero ? 1 : 0); }
   size_t MemoryBytes() const { return mSlots.capacity() * sizeof(uint32_t); }
 
