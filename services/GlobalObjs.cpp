@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "services/EventMgr.h"
 #include "services/GameTipMgrPrefab.h"
+#include "services/PlayerServices.h"
 #include "services/TaskScheduler.h"
 
 using Engine::Object;
@@ -34,6 +35,11 @@ std::vector<SoundMgr::BgmConfig> GlobalObjs::BgmTable() {
   auto& clips = Engine::AudioClipLibrary::Shared();
   const auto menu = clips.Find("Music/Menu"), game = clips.Find("Music/Game");
   return {{"Start", menu}, {"Award", menu}, {"Menu", menu}, {"Game", game}};
+}
+
+const std::vector<GlobalObjs::Installer>& GlobalObjs::DefaultInstallers() {
+  static const std::vector<Installer> kInstallers{PlayerServices::Install};
+  return kInstallers;
 }
 
 Object* GlobalObjs::Create(const std::vector<Installer>& installers) {

@@ -19,6 +19,9 @@
 #include "services/SoundMgr.h"
 #include "services/TaskScheduler.h"
 #include "services/TextOnlyTipPanel.h"
+#include "ProgressFixture.h"
+#include "services/GlobalData.h"
+#include "services/UmengMgr.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -98,4 +101,31 @@ TEST_F(GlobalObjsTest, TheEffectTableHoldsEveryEffectTheGamePlays) {
     ASSERT_NE(it, music.end()) << scene;
     EXPECT_NE(it->m_Music, nullptr) << scene;
   }
+}
+
+// The game's assembly with the neighbours' services: the analytics facade
+// and the progress store sit between the sound manager and the tips, and a
+// grant of hint items reaches the sound and the tip it names.
+TEST(GlobalObjsDefaultTest, TheGameAssemblyCarriesTheAnalyticsFacadeAndTheProgressStore) {
+  ProgressFixture fixture;
+  fixture.game.RegisterScene("Start", [] { GlobalObjs::Create(); });
+  fixture.Launch();
+  Object* global = GlobalObjs::Find();
+  ASSERT_NE(global, nullptr);
+  ASSERT_EQ(UmengMgr::mInstance, global->GetComponent<UmengMgr>());
+  ASSERT_EQ(GlobalData::mInstance, global->GetComponent<GlobalData>());
+  EXPECT_TRUE(GlobalData::sIsLoaded);
+  std::vector<std::string> order;
+  for (size_t i = 0; i < global->GetComponentCount(); ++i) {
+    Component* c = global->GetComponentAt(i);
+    if (dynamic_cast<SoundMgr*>(c)) order.push_back("sound");
+    if (dynamic_cast<UmengMgr*>(c)) order.push_back("analytics");
+    if (dynamic_cast<GlobalData*>(c)) order.push_back("progress");
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"sound", "analytics", "progress"}));
+
+  GlobalData::AddTipItem(2, GlobalData::EItemSource::Default);
+  EXPECT_TRUE(SoundMgr::mInstance->mSfxDic.at("GetTip")->IsPlaying());
+  ASSERT_EQ(ProgressFixture::QueuedTips().size(), 1u);
+  EXPECT_TRUE(ProgressFixture::QueuedTips()[0].ends_with(" | icon")) << "the \"tipitem\" icon is there";
 }
