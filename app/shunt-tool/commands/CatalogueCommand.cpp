@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "app/shunt-tool/commands/CatalogueCheck.h"
 #include "app/shunt-tool/commands/JsonText.h"
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCatalogue.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: shunt-tool catalogue [--json]\n"
+    "       shunt-tool catalogue --check\n"
     "\n"
     "Prints the level catalogue as the game builds it from the tables under the\n"
     "resource root ($SHUNT_RESOURCE_ROOT, else Assets/Resources): group types, their\n"
@@ -24,7 +26,16 @@ constexpr const char* kHelp =
     "\"startLevel\",\"endLevel\",\"packs\":[{\"id\",\"name\",\"firstLevel\",\"lastLevel\",\n"
     "\"levels\":[{\"id\",\"rows\",\"cols\",\"boardType\",\"moves\",\"blockTypes\"}]}]}]}]}.\n"
     "A table that does not load, or a catalogue that cannot be built from it, is\n"
-    "reported with exit status 2.\n";
+    "reported with exit status 2.\n"
+    "\n"
+    "--check validates the content to ship, the tables of the resource root and the\n"
+    "level files of its Levels folder, and prints one line per problem: level ids\n"
+    "with gaps, packs of other than 12 levels, broken category spans, thresholds\n"
+    "that do not rise or that the stars of the categories open before cannot reach,\n"
+    "missing texts, products, level records without a file and files without a\n"
+    "record, boards of another size than their record, block types the record does\n"
+    "not allow, stored solutions of another length than mUnlockMoveCnt or that do\n"
+    "not bring the red block onto the exit. Exit status 1 when it finds any.\n";
 
 // Null while the category has no pack with levels.
 const PackData* FirstPackRow(const Category& category) {
@@ -123,12 +134,15 @@ void PrintJson(std::ostream& out) {
 ToolCommand MakeCatalogueCommand() {
   return {"catalogue", "print the level catalogue the game builds from the tables", kHelp,
           [](const std::vector<std::string>& argv, ToolIO& io) {
-            ToolArgs args(argv, {}, {"json"});
+            ToolArgs args(argv, {}, {"json", "check"});
             if (!args.Ok() || !args.Positionals().empty()) {
               io.err << "shunt-tool catalogue: " << (args.Ok() ? "takes no file names" : args.Error())
                      << " (see --help)\n";
               return static_cast<int>(kToolBadInput);
             }
+            // Before the catalogue is built: a build refuses the very faults
+            // the check is there to name.
+            if (args.Has("check")) return RunCatalogueCheck(io);
             ToolLogForward log(io.err);
             // An empty store: the structure is the same for every player.
             ToolCatalogue catalogue(std::make_unique<Engine::PrefsStore>(""));

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ToolTestSupport.h"
+#include "board/BoardText.h"
+#include "engine/io/BinaryWriter.h"
+#include "engine/io/HostEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// A resource root of the test's own: the shipped texts and products, three
+// packs of twelve 5x5 levels (category 1 = packs 1-2, category 2 = pack 3 at
+// 20 stars) and a two-move level file for each.
+class CatalogueCheckCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* sheet : {"IAP.tsv", "Strings.tsv"}) {
+      std::ifstream in(std::string(SHUNT_SOURCE_DIR) + "/Assets/Tables/" + sheet, std::ios::binary);
+      mDir.Write(std::string("Tables/") + sheet, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    std::string levels = "mID\tmBoardType\tmUnlockMoveCnt\tmRow\tmCol\tmUseBlockTyps\n";
+    for (int id = 1; id <= 36; ++id) levels += std::to_string(id) + "\t0\t2\t5\t5\th2 v2\n";
+    mDir.Write("Tables/Level.tsv", levels);
+    mDir.Write("Tables/Pack.tsv",
+               "mID\tmGroupTypeID\tmGroupTypeName\tmCategoryID\tmCategoryName\tmPackName\tmLevelStartID\tmLevelEndID\t"
+               "mUnlockStartCount\n"
+               "1\t1\t1001\t1\t1101\t1201\t1\t12\t0\n"
+               "2\t1\t1001\t1\t1101\t1202\t13\t24\t0\n"
+               "3\t1\t1001\t2\t1102\t1203\t25\t36\t20\n");
+    BuildTables();
+    auto board = DataOfBoard::BoardText::FromRows({".....", "...A.", "RR.A.", ".....", "....."});
+    auto solution = std::make_shared<DataOfBoard::BoardMoves>();
+    solution->mBlockMoveDataList = {{1, GlobalDefine::EMoveDir::Up, 1}, {2, GlobalDefine::EMoveDir::Right, 3}};
+    board->mBoardMoves = solution;
+    Engine::BinaryWriter bw;
+    board->WriteToStream(bw);
+    for (int id = 1; id <= 36; ++id) {
+      mDir.Write("Resources/Levels/" + std::to_string(id) + ".bytes", std::string(bw.Bytes().begin(), bw.Bytes().end()));
+    }
+    Engine::HostEnvironment::SetResourceRoot(mDir.File("Resources"));
+  }
+  void TearDown() override { Engine::HostEnvironment::SetResourceRoot(""); }
+
+  void BuildTables() {
+    ToolResult build = RunTool({"tables", "build", "--src", mDir.File("Tables"), "--out", mDir.File("Resources/Xml")});
+    ASSERT_EQ(build.code, 0) << build.err;
+  }
+
+  TempFolder mDir;
+};
+
+}  // namespace
+
+TEST_F(CatalogueCheckCommandTest, SoundContentPassesAndEachProblemIsALine) {
+  ToolResult sound = RunTool({"catalogue", "--check"});
+  EXPECT_EQ(sound.code, 0) << sound.out << sound.err;
+  EXPECT_EQ(sound.out, "the content is sound: 36 levels in 3 packs\n");
+  EXPECT_EQ(sound.err, "");
+
+  std::filesystem::remove(mDir.File("Resources/Levels/30.bytes"));
+  mDir.Write("Tables/Pack.tsv",
+             "mID\tmGroupTypeID\tmGroupTypeName\tmCategoryID\tmCategoryName\tmPackName\tmLevelStartID\tmLevelEndID\t"
+             "mUnlockStartCount\n"
+             "1\t1\t1001\t1\t1101\t1201\t1\t12\t0\n"
+             "2\t1\t1001\t1\t1101\t1202\t13\t24\t0\n"
+             "3\t1\t1001\t2\t1102\t1203\t25\t35\t200\n");
+  BuildTables();
+  ToolResult broken = RunTool({"catalogue", "--check"});
+  EXPECT_EQ(broken.code, 1);
+  EXPECT_EQ(broken.out, "pack 3: 11 levels (25-35); a pack holds 12\n"
+                        "level 36: in no pack\n"
+                        "category 2: threshold 200 is out of reach; the 24 levels open before it give at most 72 stars\n"
+                        "level 30: no level file " + mDir.File("Resources/Levels/30.bytes") + "\n");
+  EXPECT_EQ(broken.err, "4 problems in the content under " + mDir.File("Resources") + "\n");
+}
+
+TEST_F(CatalogueCheckCommandTest, TablesThatDoNotLoadEndWithStatusTwo) {
+  std::filesystem::remove(mDir.File("Resources/Xml/Pack.bytes"));
+  ToolResult r = RunTool({"catalogue", "--check"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("the tables under " + mDir.File("Resources") + " do not load"), std::string::npos) << r.err;
+}
