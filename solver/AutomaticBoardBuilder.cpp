@@ -36,12 +36,16 @@ std::unique_ptr<BoardData> AutomaticBoardBuilder::CalculateBoardMoves(
 
 namespace {
 
-// The child's node: its snapshot and free ranges, and the move that made it.
+// The child's node: its snapshot, its free ranges (listed in the parent's
+// block order, as a board that slid a block from the parent keeps it) and
+// the move that made it.
 DepthTreeNode* AddChildNode(DepthTreeNode& parent, SearchBoard& board, std::span<const SearchBoard::Anchor> state,
                             const ChildExpander::SlideResult& result) {
   board.Load(state);
+  std::vector<uint8_t> order;
+  board.BlockOrder(order);
   board.Replace(result.block, result.anchor);
-  DepthTreeNode* child = parent.AddChild(board.CreateSnapshot(), board.GetAllBlockMoveData());
+  DepthTreeNode* child = parent.AddChild(board.CreateSnapshot(), board.GetAllBlockMoveData(order));
   child->mMoveBlockID = board.BlockAt(result.block).id;
   child->mMoveDir = result.dir;
   return child;

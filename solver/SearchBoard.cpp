@@ -170,9 +170,7 @@ SearchBoard::AxisRoom SearchBoard::RoomOf(size_t block) const {
   return room;
 }
 
-std::vector<DataOfBoard::BlockMoveableData> SearchBoard::GetAllBlockMoveData() const {
-  std::vector<uint8_t> order;
-  BlockOrder(order);
+std::vector<DataOfBoard::BlockMoveableData> SearchBoard::GetAllBlockMoveData(std::span<const uint8_t> order) const {
   std::vector<DataOfBoard::BlockMoveableData> all;
   all.reserve(order.size());
   for (const uint8_t b : order) {

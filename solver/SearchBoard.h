@@ -101,9 +101,9 @@ class SearchBoard {
   AxisRoom RoomOf(size_t block) const;
   // How far the block can slide one way (its count in the free ranges).
   int Steps(size_t block, EMoveDir dir) const;
-  // The free ranges of the current state in block order, as the board model
-  // computes them.
-  std::vector<DataOfBoard::BlockMoveableData> GetAllBlockMoveData() const;
+  // The free ranges of the current state, as the board model computes them,
+  // in the given order of block indices.
+  std::vector<DataOfBoard::BlockMoveableData> GetAllBlockMoveData(std::span<const uint8_t> order) const;
 
   // The snapshot hash of the current state.
   int32_t Hash();

@@ -206,3 +206,58 @@ TEST(SolverDifferential, FastSolverMatchesTheReferenceOnRandomBoards) {
   std::printf("%zu boards: %zu solved, %zu unsolvable, %zu without an answer within the limit; %llu slide results\n",
               boards, solved, unsolvable, atLimit, static_cast<unsigned long long>(oracleSlides));
 }
+
+// The node-level derivation against the reference's, level by level from the
+// start: the same children in the same order with the same moves, ranges and
+// numbers, and the same visited set.
+TEST(SolverDifferential, NodeLevelDerivationMatchesTheReference) {
+  const bool terminal = Engine::Log::IsTerminalEnabled();
+  Engine::Log::SetTerminalEnabled(false);
+  size_t compared = 0;
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    std::mt19937 random(1000 + seed);
+    Oracle::RandomBoardShape shape;
+    shape.size = static_cast<uint8_t>(5 + Oracle::Draw(random, 4));
+    shape.blocks = shape.size + Oracle::Draw(random, shape.size);
+    shape.red = seed % 10 != 0;
+    const auto board = Oracle::RandomBoard(random, shape);
+    const CheckGoalDelegate goal = &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit;
+    const BlockMoveFilterDelegate filter =
+        seed % 3 == 0 ? BlockMoveFilterDelegate(&AutomaticBoardBuilder::MoveFilter_RedNotMove) : nullptr;
+
+    DepthTreeNode root(board->CreateSnapshot(), board->GetAllBlockMoveData());
+    Oracle::Node oracleRoot;
+    oracleRoot.snapshot = root.mBoardSnapshot;
+    oracleRoot.ranges = root.mBlockMoveableDataList;
+    AutomaticBoardBuilder::NodeHashDic visited{{root.mBoardSnapshot->Hash(), 0}};
+    std::unordered_map<int32_t, int32_t> oracleVisited = visited;
+    std::vector<DepthTreeNode*> level = {&root};
+    std::vector<Oracle::Node*> oracleLevel = {&oracleRoot};
+    Oracle::ReferenceSolver oracle;
+    for (int depth = 1; depth <= 4 && !level.empty(); ++depth) {
+      DepthTreeNode* found = nullptr;
+      Oracle::Node* oracleFound = nullptr;
+      level = AutomaticBoardBuilder::DeriveChildren(level, visited, filter, goal, found);
+      oracleLevel = oracle.DeriveChildren(oracleLevel, oracleVisited, filter, goal, oracleFound);
+      ASSERT_EQ(level.size(), oracleLevel.size()) << "seed " << seed << " depth " << depth;
+      ASSERT_EQ(found == nullptr, oracleFound == nullptr) << "seed " << seed;
+      for (size_t i = 0; i < level.size(); ++i) {
+        DepthTreeNode& node = *level[i];
+        Oracle::Node& expected = *oracleLevel[i];
+        ASSERT_EQ(node.mBoardSnapshot->Hash(), expected.snapshot->Hash()) << "seed " << seed << " node " << i;
+        EXPECT_EQ(node.mBlockMoveableDataList, expected.ranges);
+        EXPECT_EQ(node.mMoveBlockID, expected.moveBlockID);
+        EXPECT_EQ(node.mMoveDir, expected.moveDir);
+        EXPECT_EQ(node.mID, expected.id);
+        EXPECT_EQ(node.mDepth, expected.depth);
+        EXPECT_EQ(node.TotalSteps(), expected.TotalSteps());
+        EXPECT_EQ(node.mParent->mChildren.size(), expected.parent->children.size());
+        ++compared;
+      }
+      EXPECT_EQ(visited, oracleVisited) << "seed " << seed << " depth " << depth;
+      if (found) break;
+    }
+  }
+  Engine::Log::SetTerminalEnabled(terminal);
+  EXPECT_GT(compared, 1000u);
+}
