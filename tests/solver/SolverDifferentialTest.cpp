@@ -171,7 +171,7 @@ TEST(SolverDifferential, FastSolverMatchesTheReferenceOnRandomBoards) {
   const bool terminal = Engine::Log::IsTerminalEnabled();
   Engine::Log::SetTerminalEnabled(false);  // boards without a red block log per state
   size_t boards = 0, solved = 0, unsolvable = 0, atLimit = 0;
-  uint64_t fastSlides = 0, oracleSlides = 0;
+  uint64_t slides = 0;
   for (uint32_t seed = 1; seed <= 100; ++seed) {
     const std::vector<Problem> problems = ProblemsOfSeed(seed);
     BoardHashLibrary::Load();
@@ -186,8 +186,7 @@ TEST(SolverDifferential, FastSolverMatchesTheReferenceOnRandomBoards) {
                                  << DataOfBoard::BoardText::ToString(*problems[i].board);
       EXPECT_EQ(fast[i].slideResults, oracle.slideResults) << "seed " << seed << " problem " << i;
       ++boards;
-      fastSlides += fast[i].slideResults;
-      oracleSlides += oracle.slideResults;
+      slides += oracle.slideResults;
       if (oracle.solved) {
         ++solved;
       } else if (BoardHashLibrary::CheckHash(problems[i].board->CreateSnapshot()->Hash()) == BoardHashLibrary::NoAnswer) {
@@ -204,7 +203,7 @@ TEST(SolverDifferential, FastSolverMatchesTheReferenceOnRandomBoards) {
   EXPECT_GT(unsolvable, 50u);
   EXPECT_GT(atLimit, 20u);
   std::printf("%zu boards: %zu solved, %zu unsolvable, %zu without an answer within the limit; %llu slide results\n",
-              boards, solved, unsolvable, atLimit, static_cast<unsigned long long>(oracleSlides));
+              boards, solved, unsolvable, atLimit, static_cast<unsigned long long>(slides));
 }
 
 // The node-level derivation against the reference's, level by level from the
