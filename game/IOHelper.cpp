@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
+#include "services/H.h"
+#include "services/Resource.h"
 
 namespace {
 
@@ -43,5 +44,10 @@ std::unique_ptr<Engine::BinaryReader> IOHelper::CreateFileStreamReader(const std
 
 std::unique_ptr<Engine::BinaryReader> IOHelper::CreateFileStreamReaderFromResources(const std::string& resourceName,
                                                                                    const std::string& subFolderName) {
-  return ReadWhole(Engine::HostEnvironment::ResourcePath(subFolderName + "/" + resourceName, ".bytes"));
+  auto resource = H::GetResource(resourceName, subFolderName);
+  if (!resource || resource->mKind != Resource::EKind::Bytes) {
+    Engine::Log::Error("Could not read the bytes of resource " + subFolderName + "/" + resourceName);
+    return nullptr;
+  }
+  return std::make_unique<Engine::BinaryReader>(resource->mBytes);
 }

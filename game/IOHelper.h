@@ -31,8 +31,8 @@ class IOHelper {
   static std::unique_ptr<FileStreamWriter> CreateFileStreamWriter(const std::string& filePathName);
   // A reader over the whole of an existing file; null when it cannot be read.
   static std::unique_ptr<Engine::BinaryReader> CreateFileStreamReader(const std::string& filePathName);
-  // A reader over the bytes of the resource subFolderName + "/" +
-  // resourceName under the resource root; null when it is missing.
+  // A reader over a copy of the bytes of the resource subFolderName + "/" +
+  // resourceName; null when it is missing (logged by the lookup and here).
   static std::unique_ptr<Engine::BinaryReader> CreateFileStreamReaderFromResources(const std::string& resourceName,
                                                                                   const std::string& subFolderName);
 };

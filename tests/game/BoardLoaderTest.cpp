@@ -80,11 +80,14 @@ TEST_F(BoardLoaderTest, MissingAndTruncatedFilesLoadNothingAndSayWhy) {
   EXPECT_FALSE(BoardLoader::LoadBoardDataFromFile(3));
   EXPECT_FALSE(BoardLoader::LoadBoardDataFromResources(3));
   EXPECT_FALSE(BoardLoader::LoadBoardDataFromFile(4));
-  ASSERT_EQ(log.Entries().size(), 3u);
+  // A missing resource is logged by the lookup and by the reader.
+  ASSERT_EQ(log.Entries().size(), 4u);
   for (const auto& entry : log.Entries()) EXPECT_EQ(entry.level, Engine::LogLevel::Error);
-  EXPECT_TRUE(log.Contains("Assets/Resources/Levels/3.bytes"));
-  EXPECT_TRUE(log.Contains("Packaged/Levels/3.bytes"));
-  EXPECT_TRUE(log.Contains("Level 4: "));
+  const auto texts = log.Texts();
+  EXPECT_NE(texts[0].find("Assets/Resources/Levels/3.bytes"), std::string::npos);
+  EXPECT_EQ(texts[1], "Didn't find resource at:Levels/3");
+  EXPECT_EQ(texts[2], "Could not read the bytes of resource Levels/3");
+  EXPECT_EQ(texts[3].rfind("Level 4: ", 0), 0u);
 }
 
 TEST_F(BoardLoaderTest, TheWriterReplacesTheFileWholeOnClose) {
