@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "board/BoardData.h"
 #include "board/BoardSnapshot.h"
 #include "solver/BoardSearch.h"
+#include "solver/BuildRandom.h"
 #include "solver/DepthTreeNode.h"
 #include "solver/SearchDelegates.h"
 
@@ -70,5 +72,47 @@ class AutomaticBoardBuilder {
   // Whether some block of the new state can slide further along an axis
   // (left + right, or up + down) than in the old one.
   static bool IsMoveRangeIncreased(const std::vector<DataOfBoard::BlockMoveableData>& oldBlockMoveDataDic,
+                                   const std::vector<DataOfBoard::BlockMoveableData>& newBlockMoveDataDic);
+
+  // The random board builder (AutomaticBoardBuilder_Build.cpp): boards built
+  // from the red block alone by adding random blocks while the solution
+  // length climbs towards a target.
+  using EBlockType = GlobalDefine::EBlockType;
+  static constexpr int kBuildAttempts = 50;
+
+  // A new row x col board whose shortest solution is within maxSteps / 5 moves
+  // of maxSteps, with mUseSteps set to that length and its solution chain in
+  // outSnapshotOfMoves; null for a size below 4 or after 50 failed attempts.
+  // The generator is seeded with the clock's milliseconds.
+  //
+  // The first block on the red-only board always needs 2 moves, and an
+  // attempt takes back a board that needs as many moves as its reference,
+  // so an attempt gets past its first block only when the hash library
+  // already knows that board: build with the library loaded, as the map
+  // editor and the batch tools do (an empty one fills within an attempt).
+  static std::unique_ptr<DataOfBoard::BoardData> BuildABoard(
+      int maxSteps, uint8_t row, uint8_t col, std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
+      std::span<const EBlockType> excludeTypes = {});
+  // The same with a given seed, so that a build can be repeated exactly as
+  // long as the hash library holds the same entries; `cancel`, when given and
+  // set, ends the build early with null.
+  static std::unique_ptr<DataOfBoard::BoardData> BuildABoard(
+      int maxSteps, uint8_t row, uint8_t col, std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
+      std::span<const EBlockType> excludeTypes, uint32_t seed, const std::atomic<bool>* cancel = nullptr);
+  // The millisecond part (0-999) of the current clock time.
+  static uint32_t ClockSeed();
+  // Adds one non-red block of a random allowed type at a random empty cell.
+  static bool AddOneRandBlockToBoard(DataOfBoard::BoardData& boardData, BuildRandom& random,
+                                     std::span<const EBlockType> excludeTypes);
+  // H_2 … SQ_2 in random order, without the excluded types.
+  static std::vector<EBlockType> MakeBlockTypeRandomList(BuildRandom& random, std::span<const EBlockType> excludeTypes);
+  // The number of cells of a block type; 0 for None and Max.
+  static int GetTypeUseCellCount(EBlockType type);
+  // Whether the board can be seen at once never to let its red block, an H_2
+  // in the exit row, reach the exit.
+  static bool IsExitTotallyBlocked(const DataOfBoard::BoardData& board);
+  // Whether some block present in both states can slide less far along an
+  // axis in the new one.
+  static bool IsMoveRangeDecreased(const std::vector<DataOfBoard::BlockMoveableData>& oldBlockMoveDataDic,
                                    const std::vector<DataOfBoard::BlockMoveableData>& newBlockMoveDataDic);
 };
