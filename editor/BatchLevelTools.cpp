@@ -1,0 +1,378 @@
+#include "editor/BatchLevelTools.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "board/BoardData.h"
+#include "data/StaticDataMgr.h"
+#include "editor/RecycledLevels.h"
+#include "engine/log/Log.h"
+#include "game/BoardLoader.h"
+#include "game/IOHelper.h"
+#include "solver/AutomaticBoardBuilder.h"
+#include "solver/BoardHashLibrary.h"
+
+namespace fs = std::filesystem;
+using DataOfBoard::BoardData;
+using DataOfBoard::BoardMoves;
+using DataOfBoard::BoardSnapshotPtr;
+using ELevelResult = BatchLevelTools::ELevelResult;
+
+namespace {
+
+std::string Id(uint16_t levelID) { return std::to_string(levelID); }
+
+bool LevelFileExists(uint16_t levelID) {
+  std::error_code ec;
+  return fs::exists(BoardLoader::LevelFilePath(levelID), ec);
+}
+
+size_t MoveCount(const BoardData& board) { return board.mBoardMoves ? board.mBoardMoves->Count() : 0; }
+
+// Attaches the solution the chain describes and writes the level file whole;
+// false, with the failure logged, when it could not be written.
+bool SaveWithSolution(BoardData& board, uint16_t levelID, const std::vector<BoardSnapshotPtr>& chain) {
+  auto moves = std::make_shared<BoardMoves>(BoardMoves::CreateFromSnapshotList(chain));
+  board.mUseSteps = static_cast<uint16_t>(moves->Count());
+  board.mBoardMoves = std::move(moves);
+  std::error_code ec;
+  fs::create_directories(BoardLoader::kDevelopmentFolder, ec);
+  auto writer = IOHelper::CreateFileStreamWriter(BoardLoader::LevelFilePath(levelID));
+  if (!writer) return false;
+  board.WriteToStream(*writer);
+  return writer->Close();
+}
+
+}  // namespace
+
+class BatchLevelTools::JobScope {
+ public:
+  explicit JobScope(BatchLevelTools& tools) : mTools(tools) { ++mTools.mThreadCount; }
+  ~JobScope() {
+    --mTools.mThreadCount;
+    --mTools.mJobsInFlight;
+  }
+  JobScope(const JobScope&) = delete;
+  JobScope& operator=(const JobScope&) = delete;
+
+ private:
+  BatchLevelTools& mTools;
+};
+
+BatchLevelTools::BatchLevelTools(int processorCount)
+    : mBuildWorkerLimit(std::max(1, processorCount - 1)),
+      mWorkers(std::make_unique<Engine::ThreadPool>(mBuildWorkerLimit)) {}
+
+BatchLevelTools::~BatchLevelTools() {
+  Stop();
+  mWorkers.reset();
+}
+
+std::vector<GlobalDefine::EBlockType> BatchLevelTools::GetExcludedTypes(const LevelData& levelData) {
+  std::string text = levelData.mUseBlockTyps;
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (text.find("all") != std::string::npos) return {};
+  static const std::pair<EBlockType, const char*> kTokens[] = {
+      {EBlockType::H_2, "h2"}, {EBlockType::H_3, "h3"}, {EBlockType::H_4, "h4"},  {EBlockType::V_2, "v2"},
+      {EBlockType::V_3, "v3"}, {EBlockType::V_4, "v4"}, {EBlockType::SQ_2, "sq2"},
+  };
+  std::vector<EBlockType> excluded;
+  for (const auto& [type, token] : kTokens) {
+    if (text.find(token) == std::string::npos) excluded.push_back(type);
+  }
+  return excluded;
+}
+
+bool BatchLevelTools::StoredSolutionWorks(const BoardData& board) {
+  if (!board.mBoardMoves || !board.GetRedBlock()) return false;
+  auto play = BoardData::CreateFromSnapshot(*board.CreateSnapshot());
+  for (const BoardMoves::BlockMoveData& move : board.mBoardMoves->mBlockMoveDataList) {
+    if (move.mMoveDir > GlobalDefine::EMoveDir::Down) return false;
+    for (int cell = 0; cell < move.mStep; ++cell) {
+      if (!play->TryBlockMove(move.mBlockID, move.mMoveDir)) return false;
+    }
+  }
+  const auto* red = play->GetRedBlock();
+  return red && red->HasCell(play->GetExitCell());
+}
+
+std::optional<uint16_t> BatchLevelTools::PopFront(std::mutex& lock, std::deque<uint16_t>& queue) {
+  std::lock_guard guard(lock);
+  if (queue.empty()) return std::nullopt;
+  const uint16_t id = queue.front();
+  queue.pop_front();
+  return id;
+}
+
+void BatchLevelTools::Report(uint16_t levelID, ELevelResult result) {
+  std::lock_guard guard(mReportLock);
+  mReports.emplace_back(levelID, result);
+}
+
+void BatchLevelTools::StartRoutine(std::function<std::optional<double>()> step) {
+  mRoutines.push_back({std::move(step), 0});
+}
+
+std::optional<double> BatchLevelTools::Update(double now) {
+  // By index: a report handler may start another routine.
+  for (size_t i = 0; i < mRoutines.size();) {
+    if (mRoutines[i].due > now) {
+      ++i;
+      continue;
+    }
+    const std::optional<double> wait = mRoutines[i].step();
+    if (!wait) {
+      mRoutines.erase(mRoutines.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    mRoutines[i].due = now + *wait;
+    ++i;
+  }
+  std::vector<std::pair<uint16_t, ELevelResult>> reports;
+  {
+    std::lock_guard guard(mReportLock);
+    reports.swap(mReports);
+  }
+  if (mLevelReport) {
+    for (const auto& [id, result] : reports) mLevelReport(id, result);
+  }
+  if (mRoutines.empty()) return std::nullopt;
+  double next = mRoutines.front().due;
+  for (const Routine& routine : mRoutines) next = std::min(next, routine.due);
+  return next;
+}
+
+void BatchLevelTools::Stop() {
+  mCancel = true;
+  {
+    std::lock_guard guard(mBuildLock);
+    mBatchBuildLevelIDs.clear();
+  }
+  {
+    std::lock_guard guard(mCheckLock);
+    mCheckIDList.clear();
+  }
+  mWorkers->WaitIdle();
+  mRoutines.clear();
+  mCalculating = false;
+  mCancel = false;
+}
+
+// ---- batch build ----
+
+size_t BatchLevelTools::BatchBuildLevelMap(uint16_t levelBegin, uint16_t levelEnd, bool noOverwrite) {
+  if (mCalculating) return 0;
+  mCalculating = true;
+  size_t queued;
+  {
+    std::lock_guard guard(mBuildLock);
+    mBatchBuildLevelIDs.clear();
+    mBuildFailures.clear();
+    for (int id = levelBegin; id <= levelEnd; ++id) {
+      if (noOverwrite && LevelFileExists(static_cast<uint16_t>(id))) continue;
+      mBatchBuildLevelIDs.push_back(static_cast<uint16_t>(id));
+    }
+    queued = mBatchBuildLevelIDs.size();
+  }
+  StartRoutine([this] { return StepBatchBuild(); });
+  return queued;
+}
+
+std::optional<double> BatchLevelTools::StepBatchBuild() {
+  while (mJobsInFlight < mBuildWorkerLimit) {
+    const std::optional<uint16_t> id = PopFront(mBuildLock, mBatchBuildLevelIDs);
+    if (!id) break;
+    const LevelData* record = StaticDataMgr::mInstance().mLevelDataMap.Find(*id);
+    if (!record) {
+      Engine::Log::Error("No level id :" + Id(*id) + " in Level.xml");
+      Report(*id, ELevelResult::NoRecord);
+      continue;
+    }
+    ++mJobsInFlight;
+    const uint32_t seed = mSeed ? *mSeed + *id : AutomaticBoardBuilder::ClockSeed();
+    mWorkers->Enqueue([this, levelID = *id, copy = *record, seed] { BuildJob(levelID, copy, seed); });
+    return kPollSeconds;
+  }
+  bool queued;
+  {
+    std::lock_guard guard(mBuildLock);
+    queued = !mBatchBuildLevelIDs.empty();
+  }
+  if (queued || mJobsInFlight > 0) return kPollSeconds;
+  Engine::Log::Info("<color=green>所有任务完成</color>");
+  mCalculating = false;
+  return std::nullopt;
+}
+
+void BatchLevelTools::BuildJob(uint16_t levelID, LevelData record, uint32_t seed) {
+  JobScope scope(*this);
+  Engine::Log::Info("开始计算关卡" + Id(levelID));
+  const std::vector<EBlockType> excluded = GetExcludedTypes(record);
+  const auto size = static_cast<uint8_t>(std::clamp(record.mRow, 0, 255));
+  std::vector<BoardSnapshotPtr> chain;
+  auto board = AutomaticBoardBuilder::BuildABoard(record.mUnlockMoveCnt, size, size, chain, excluded, seed, &mCancel);
+  if (mCancel) return;
+  if (!board) {
+    BuildFailed(levelID, "Build Board Failed");
+    return;
+  }
+  Engine::Log::Info("关卡计算完成" + Id(levelID));
+  if (!SaveWithSolution(*board, levelID, chain)) {
+    BuildFailed(levelID, "Could not write " + BoardLoader::LevelFilePath(levelID));
+    return;
+  }
+  Engine::Log::Info("<color=green>关卡已保存:</color>" + Id(levelID));
+  BoardHashLibrary::Save();
+  Report(levelID, ELevelResult::Built);
+}
+
+void BatchLevelTools::BuildFailed(uint16_t levelID, const std::string& failure) {
+  Engine::Log::Error("Error Creating Level:" + Id(levelID) + "|" + failure);
+  std::lock_guard guard(mBuildLock);
+  if (mCancel) return;
+  const int failures = ++mBuildFailures[levelID];
+  if (failures < kMaxBuildFailures) {
+    mBatchBuildLevelIDs.push_back(levelID);
+    Report(levelID, ELevelResult::BuildFailed);
+    return;
+  }
+  Engine::Log::Error("Level " + Id(levelID) + " dropped after " + std::to_string(failures) + " failed builds");
+  Report(levelID, ELevelResult::BuildDropped);
+}
+
+// ---- check ----
+
+size_t BatchLevelTools::CheckLevel(uint16_t beginLevel, uint16_t endLevel) {
+  // A batch build or another check holds the flag; letting a second one run
+  // beside it would clear the flag while work is still going on.
+  if (mCalculating) return 0;
+  size_t queued;
+  {
+    std::lock_guard guard(mCheckLock);
+    if (!mCheckIDList.empty()) return 0;
+    for (int id = beginLevel; id <= endLevel; ++id) {
+      if (LevelFileExists(static_cast<uint16_t>(id))) mCheckIDList.push_back(static_cast<uint16_t>(id));
+    }
+    queued = mCheckIDList.size();
+  }
+  mCalculating = true;
+  StartRoutine([this] { return StepCheck(); });
+  return queued;
+}
+
+std::optional<double> BatchLevelTools::StepCheck() {
+  bool queued;
+  {
+    std::lock_guard guard(mCheckLock);
+    queued = !mCheckIDList.empty();
+  }
+  if (queued) {
+    if (mJobsInFlight == 0) {
+      ++mJobsInFlight;
+      mWorkers->Enqueue([this] { CheckJob(); });
+    }
+    return kPollSeconds;
+  }
+  if (mJobsInFlight > 0) return kPollSeconds;
+  Engine::Log::Info("<color=green>所有关卡检查完成</color>");
+  mCalculating = false;
+  std::lock_guard guard(mCheckLock);
+  mCheckIDList.clear();
+  return std::nullopt;
+}
+
+void BatchLevelTools::CheckJob() {
+  JobScope scope(*this);
+  const std::optional<uint16_t> id = PopFront(mCheckLock, mCheckIDList);
+  if (!id) return;
+  auto board = BoardLoader::LoadBoardDataFromFile(*id);
+  Engine::Log::Info("检查关卡:" + Id(*id));
+  if (!board) {
+    Report(*id, ELevelResult::CheckFailed);
+    return;
+  }
+  if (StoredSolutionWorks(*board)) {
+    Engine::Log::Info("<color=green>关卡没问题" + Id(*id) + "</color>");
+    Report(*id, ELevelResult::CheckPassed);
+    return;
+  }
+  Engine::Log::Error("解题步骤无效,重算:" + Id(*id));
+  Engine::Log::Info("开始算关卡:" + Id(*id));
+  // The loaded board is still in its stored starting position.
+  std::vector<BoardSnapshotPtr> chain;
+  if (AutomaticBoardBuilder::SolveBoard(*board, chain) && !chain.empty()) {
+    if (SaveWithSolution(*board, *id, chain)) {
+      Engine::Log::Info("<color=green>关卡重算完成:</color>" + Id(*id) + " 步数:" + std::to_string(MoveCount(*board)));
+      Report(*id, ELevelResult::CheckRepaired);
+    } else {
+      Engine::Log::Error("关卡重算保存失败:" + Id(*id));
+      Report(*id, ELevelResult::CheckFailed);
+    }
+    return;
+  }
+  std::error_code ec;
+  fs::remove(BoardLoader::LevelFilePath(*id), ec);
+  Engine::Log::Error("盘面无解,已删除:" + Id(*id));
+  Report(*id, ELevelResult::CheckUnsolvable);
+}
+
+// ---- recycling ----
+
+void BatchLevelTools::RecycleLevelFiles(uint16_t firstID, uint16_t lastID) {
+  StartRoutine([this, next = static_cast<int>(firstID), last = static_cast<int>(lastID)]() mutable -> std::optional<double> {
+    if (next > last) {
+      Engine::Log::Info("<color=green>回收完成</color>");
+      return std::nullopt;
+    }
+    RecycleLevel(static_cast<uint16_t>(next++));
+    return 0.0;
+  });
+}
+
+void BatchLevelTools::RecycleLevel(uint16_t levelID) {
+  // A level without a file is nothing to recycle, not a file error.
+  if (!LevelFileExists(levelID)) return;
+  auto board = BoardLoader::LoadBoardDataFromFile(levelID);
+  if (!board) return;
+  const fs::path target = RecycledLevels::UniqueFileIn(RecycledLevels::FolderOf(*board));
+  if (!RecycledLevels::MoveFile(BoardLoader::LevelFilePath(levelID), target)) return;
+  Engine::Log::Info("回收关卡：" + Id(levelID));
+  Report(levelID, ELevelResult::Recycled);
+}
+
+void BatchLevelTools::CheckLevelDataFindUsableLevelsInRecycledFolder() {
+  std::vector<uint16_t> ids;
+  for (const LevelData& record : StaticDataMgr::mInstance().mLevelDataMap) ids.push_back(record.mID);
+  StartRoutine([this, ids = std::move(ids), next = size_t{0}]() mutable -> std::optional<double> {
+    while (next < ids.size()) {
+      const LevelData* record = StaticDataMgr::mInstance().mLevelDataMap.Find(ids[next++]);
+      if (record && RestoreOne(*record)) return 0.0;
+    }
+    Engine::Log::Info("<color=green>检查关卡数据并从回收站恢复完成</color>");
+    return std::nullopt;
+  });
+}
+
+bool BatchLevelTools::RestoreOne(const LevelData& record) {
+  const uint16_t id = record.mID;
+  const std::string wanted = BoardData::GetCanUseBlockTypeStringFromLevelData(record.mUseBlockTyps);
+  if (LevelFileExists(id)) {
+    auto board = BoardLoader::LoadBoardDataFromFile(id);
+    if (board && board->Col() == record.mCol && static_cast<int>(MoveCount(*board)) == record.mUnlockMoveCnt &&
+        board->GetUsedBlockTypeString() == wanted) {
+      return false;
+    }
+  }
+  RecycleLevel(id);
+  const std::optional<fs::path> recycled =
+      RecycledLevels::FirstFileIn(RecycledLevels::FolderFor(record.mCol, wanted, record.mUnlockMoveCnt));
+  if (!recycled) return false;
+  std::error_code ec;
+  fs::remove(BoardLoader::LevelFilePath(id), ec);
+  if (!RecycledLevels::MoveFile(*recycled, BoardLoader::LevelFilePath(id))) return false;
+  Engine::Log::Info("回收站恢复关卡:" + Id(id));
+  Report(id, ELevelResult::Restored);
+  return true;
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "editor/BatchFixture.h"
+#include "engine/log/LogCapture.h"
+
+using EBlockType = GlobalDefine::EBlockType;
+
+namespace {
+
+const std::vector<std::string> kMarker = {"......", "......", "RR....", "......", "......", "......"};
+
+class BatchBuildTest : public BatchFixture {
+ protected:
+  BatchBuildTest() {
+    for (uint16_t id : {uint16_t{10}, uint16_t{11}, uint16_t{12}}) AddRecord(id, 5, 6);
+    WriteLevel(11, *BoardFromRows(kMarker));
+    mTools.SetSeed(100);
+  }
+  BatchLevelTools mTools{3};
+};
+
+}  // namespace
+
+TEST_F(BatchBuildTest, KeepingExistingFilesBuildsOnlyTheMissingLevels) {
+  const std::string marker = ReadLevel(11);
+  Engine::LogCapture log;
+  mTools.BatchBuildLevelMap(10, 12, true);
+  EXPECT_TRUE(mTools.IsCalculating());
+  RunToEnd(mTools);
+  EXPECT_FALSE(mTools.IsCalculating());
+  EXPECT_EQ(ReadLevel(11), marker);
+  for (uint16_t id : {uint16_t{10}, uint16_t{12}}) {
+    auto board = BoardLoader::LoadBoardDataFromFile(id);
+    ASSERT_TRUE(board) << id;
+    EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*board)) << id;
+    EXPECT_LE(std::abs(static_cast<int>(board->mBoardMoves->Count()) - 5), 1) << id;
+    EXPECT_EQ(log.Count("开始计算关卡" + std::to_string(id)), 1u);
+    EXPECT_EQ(log.Count("关卡计算完成" + std::to_string(id)), 1u);
+    EXPECT_EQ(log.Count("<color=green>关卡已保存:</color>" + std::to_string(id)), 1u);
+  }
+  EXPECT_FALSE(log.Contains("开始计算关卡11"));
+  EXPECT_EQ(log.Texts().back(), "<color=green>所有任务完成</color>");
+}
+
+TEST_F(BatchBuildTest, OverwritingBuildsEveryLevelOfTheRange) {
+  const std::string marker = ReadLevel(11);
+  Engine::LogCapture log;
+  mTools.BatchBuildLevelMap(10, 12, false);
+  RunToEnd(mTools);
+  for (uint16_t id : {uint16_t{10}, uint16_t{11}, uint16_t{12}}) {
+    EXPECT_EQ(log.Count("<color=green>关卡已保存:</color>" + std::to_string(id)), 1u) << id;
+  }
+  EXPECT_NE(ReadLevel(11), marker);
+}
+
+TEST_F(BatchBuildTest, LevelsWithoutRecordsAreSkippedOneErrorEach) {
+  Engine::LogCapture log;
+  mTools.BatchBuildLevelMap(20, 22, false);
+  RunToEnd(mTools);
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"No level id :20 in Level.xml", "No level id :21 in Level.xml",
+                                                   "No level id :22 in Level.xml",
+                                                   "<color=green>所有任务完成</color>"}));
+}
+
+TEST_F(BatchBuildTest, ALevelThatCannotBeBuiltIsDroppedAfterRepeatedFailures) {
+  AddRecord(30, 5, 3);  // a size the builder refuses
+  Engine::LogCapture log;
+  mTools.BatchBuildLevelMap(30, 30, false);
+  RunToEnd(mTools);
+  EXPECT_EQ(log.Count("Error Creating Level:30|Build Board Failed"),
+            static_cast<size_t>(BatchLevelTools::kMaxBuildFailures));
+  EXPECT_TRUE(log.Contains("Level 30 dropped after 3 failed builds"));
+  EXPECT_EQ(log.Texts().back(), "<color=green>所有任务完成</color>");
+  EXPECT_FALSE(LevelExists(30));
+}
+
+TEST_F(BatchBuildTest, ASecondBatchDoesNotStartWhileOneRuns) {
+  Engine::LogCapture log;
+  mTools.BatchBuildLevelMap(10, 10, false);
+  mTools.BatchBuildLevelMap(12, 12, false);
+  mTools.CheckLevel(11, 11);
+  RunToEnd(mTools);
+  EXPECT_TRUE(log.Contains("关卡已保存:</color>10"));
+  EXPECT_FALSE(log.Contains("开始计算关卡12"));
+  EXPECT_FALSE(log.Contains("检查关卡:11"));
+}
+
+TEST(BatchLevelTools, ExcludedTypesFollowTheAllowedTypesText) {
+  struct Case {
+    const char* text;
+    std::vector<EBlockType> excluded;
+  };
+  const Case cases[] = {
+      {"all", {}},
+      {"ALL but nothing", {}},
+      {"h2 h3 v2 v3 sq2", {EBlockType::H_4, EBlockType::V_4}},
+      {"V3,H2", {EBlockType::H_3, EBlockType::H_4, EBlockType::V_2, EBlockType::V_4, EBlockType::SQ_2}},
+      {"",
+       {EBlockType::H_2, EBlockType::H_3, EBlockType::H_4, EBlockType::V_2, EBlockType::V_3, EBlockType::V_4,
+        EBlockType::SQ_2}},
+  };
+  for (const Case& c : cases) {
+    LevelData record;
+    record.mUseBlockTyps = c.text;
+    EXPECT_EQ(BatchLevelTools::GetExcludedTypes(record), c.excluded) << c.text;
+  }
+}
+
+TEST(BatchLevelTools, BuildsUseAllProcessorsButOne) {
+  EXPECT_EQ(BatchLevelTools(1).BuildWorkerLimit(), 1);
+  EXPECT_EQ(BatchLevelTools(2).BuildWorkerLimit(), 1);
+  EXPECT_EQ(BatchLevelTools(8).BuildWorkerLimit(), 7);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/BoardRows.h"
+#include "data/StaticDataMgr.h"
+#include "editor/BatchLevelTools.h"
+#include "engine/io/BinaryWriter.h"
+#include "game/BoardLoader.h"
+#include "solver/BoardHashLibrary.h"
+#include "solver/HashLibraryFolder.h"
+
+// A working folder of its own with an empty hash library, a level table the
+// test fills and the batch tools over them.
+class BatchFixture : public ::testing::Test {
+ protected:
+  BatchFixture() {
+    StaticDataMgr::mInstance().Clear();
+    BoardHashLibrary::Load();
+    std::filesystem::create_directories(BoardLoader::kDevelopmentFolder);
+  }
+  ~BatchFixture() override { StaticDataMgr::mInstance().Clear(); }
+
+  static void AddRecord(uint16_t id, int moves, int size, const std::string& types = "all") {
+    auto record = std::make_unique<LevelData>();
+    record->mID = id;
+    record->mBoardType = static_cast<GlobalDefine::EBoardType>(std::max(0, size - 5));
+    record->mUnlockMoveCnt = moves;
+    record->mRow = size;
+    record->mCol = size;
+    record->mUseBlockTyps = types;
+    StaticDataMgr::mInstance().mLevelDataMap.Add(std::move(record));
+  }
+
+  static void WriteLevel(uint16_t id, const DataOfBoard::BoardData& board) {
+    Engine::BinaryWriter bw;
+    board.WriteToStream(bw);
+    std::string error;
+    ASSERT_TRUE(bw.SaveToFile(BoardLoader::LevelFilePath(id), &error)) << error;
+  }
+  static std::string ReadLevel(uint16_t id) {
+    auto bytes = Engine::BinaryReader::ReadFileBytes(BoardLoader::LevelFilePath(id), nullptr);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  }
+  static bool LevelExists(uint16_t id) { return std::filesystem::exists(BoardLoader::LevelFilePath(id)); }
+
+  // Runs the routines to their end on a clock of their own, which jumps to
+  // each due time, while the workers get a moment of real time per step.
+  void RunToEnd(BatchLevelTools& tools) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    double now = 0;
+    while (auto due = tools.Update(now)) {
+      now = std::max(now, *due);
+      if (tools.RunningJobs() > mMostJobs) mMostJobs = tools.RunningJobs();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the batch did not end";
+    }
+  }
+
+  HashLibraryFolder mFolder;
+  int mMostJobs = 0;
+};
