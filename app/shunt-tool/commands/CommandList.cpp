@@ -9,6 +9,8 @@ ToolCommand MakeHashCommand();
 ToolCommand MakeSyncMovesCommand();
 ToolCommand MakeSolveCommand();
 ToolCommand MakeCatalogueCommand();
+ToolCommand MakeBuildBoardCommand();
+ToolCommand MakeBatchCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -20,5 +22,7 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeSyncMovesCommand(),
       MakeSolveCommand(),
       MakeCatalogueCommand(),
+      MakeBuildBoardCommand(),
+      MakeBatchCommand(),
   };
 }

@@ -1,0 +1,19 @@
+#include "app/shunt-tool/commands/ToolInterrupt.h"
+
+#include <csignal>
+
+namespace {
+
+extern "C" void OnInterrupt(int) { ToolInterrupt::Request(); }
+
+}  // namespace
+
+ToolInterrupt::ToolInterrupt() {
+  sRequested = false;
+  mOldHandler = std::signal(SIGINT, OnInterrupt);
+}
+
+ToolInterrupt::~ToolInterrupt() {
+  std::signal(SIGINT, mOldHandler == SIG_ERR ? SIG_DFL : mOldHandler);
+  sRequested = false;
+}
