@@ -131,10 +131,14 @@ bool ChildExpander::RoomGrew(size_t moved, EMoveDir dir, SearchBoard::Anchor ori
   // from such a cell over empty cells, the first block met is the only one
   // whose room along that line can have grown.
   const auto self = static_cast<uint16_t>(moved + 1);
+  // Walking on the way the block went only meets the block itself, unless
+  // its shape is an odd one.
+  const bool straight = horizontal ? block.straightRow : block.straightColumn;
   for (const int offset : board.CellsOf(block)) {
     const int vacated = origin + offset;
     if (board.CellValue(vacated) == self) continue;
     for (const EMoveDir way : kDirs) {
+      if (straight && way == dir) continue;
       const int delta = board.Delta(way);
       int cell = vacated + delta;
       while (board.CellValue(cell) == SearchBoard::kEmpty) cell += delta;

@@ -214,6 +214,12 @@ int32_t SearchBoard::HashText(size_t from, size_t end, uint32_t a, uint32_t b) c
   const uint8_t* text = mText.data();
   size_t at = from;
   if (at < end && (at & 1) != 0) b = (b * 33) ^ text[at++];
+  for (; at + 3 < end; at += 4) {
+    a = (a * 33) ^ text[at];
+    b = (b * 33) ^ text[at + 1];
+    a = (a * 33) ^ text[at + 2];
+    b = (b * 33) ^ text[at + 3];
+  }
   for (; at + 1 < end; at += 2) {
     a = (a * 33) ^ text[at];
     b = (b * 33) ^ text[at + 1];
@@ -236,7 +242,7 @@ void SearchBoard::RecordHashPrefixes() {
     at += mTokenLength[value];
   }
   mTextLength = at;
-  std::memcpy(mParentText.data(), mText.data(), mText.size());
+  std::memcpy(mParentText.data(), mText.data(), at + sizeof(uint64_t));
   const uint8_t* const text = mText.data();
   uint32_t* const prefixA = mPrefixA.data();
   uint32_t* const prefixB = mPrefixB.data();

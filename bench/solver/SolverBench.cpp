@@ -5,7 +5,7 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -66,6 +66,14 @@ uint64_t SolveOracle(const BoardData& board) {
 
 void Quiet() { Engine::Log::SetTerminalEnabled(false); }
 
+// This thread's processor time: on a shared machine the wall clock also
+// counts the time spent waiting for a core.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void FastBoard(benchmark::State& state, const CorpusBoard& corpus) {
   Quiet();
   const auto board = DataOfBoard::BoardText::FromRows(corpus.rows);
@@ -87,8 +95,8 @@ void OracleBoard(benchmark::State& state, const CorpusBoard& corpus) {
   state.counters["slides/s"] = benchmark::Counter(static_cast<double>(slides), benchmark::Counter::kIsRate);
 }
 
-// Both over a whole corpus, timed apart: the rates and the ratio the goals
-// are stated in.
+// Both over a whole corpus, timed apart in processor time: the rates and
+// the ratio the goals are stated in.
 void Ratio(benchmark::State& state, const std::vector<CorpusBoard>& corpus) {
   Quiet();
   const auto boards = Boards(corpus);
@@ -96,13 +104,12 @@ void Ratio(benchmark::State& state, const std::vector<CorpusBoard>& corpus) {
   double fastSeconds = 0, oracleSeconds = 0;
   uint64_t fastSlides = 0, oracleSlides = 0;
   for (auto _ : state) {
-    auto started = std::chrono::steady_clock::now();
+    const double started = ThreadSeconds();
     for (const auto& board : boards) fastSlides += SolveFast(search, *board);
-    auto between = std::chrono::steady_clock::now();
+    const double between = ThreadSeconds();
     for (const auto& board : boards) oracleSlides += SolveOracle(*board);
-    auto ended = std::chrono::steady_clock::now();
-    fastSeconds += std::chrono::duration<double>(between - started).count();
-    oracleSeconds += std::chrono::duration<double>(ended - between).count();
+    fastSeconds += between - started;
+    oracleSeconds += ThreadSeconds() - between;
   }
   const double fastRate = static_cast<double>(fastSlides) / fastSeconds;
   const double oracleRate = static_cast<double>(oracleSlides) / oracleSeconds;
