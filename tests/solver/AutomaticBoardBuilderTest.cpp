@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "board/BoardMoves.h"
 #include "board/BoardRows.h"
@@ -150,7 +149,15 @@ TEST_F(Solver, SolveBoardUsesTheLimitOfFiftyAndLogsItsTime) {
   EXPECT_TRUE(AutomaticBoardBuilder::SolveBoard(*board, chain));
   EXPECT_EQ(chain.size(), 3u);
   ASSERT_EQ(log.Texts().size(), 1u);
-  EXPECT_TRUE(std::regex_match(log.Texts()[0], std::regex("解题时间:[0-9]+\\.[0-9]{2}秒"))) << log.Texts()[0];
+  // "解题时间:" + seconds with two decimals + "秒"
+  const std::string text = log.Texts()[0];
+  const std::string head = "解题时间:", tail = "秒";
+  ASSERT_GT(text.size(), head.size() + tail.size() + 3) << text;
+  EXPECT_EQ(text.substr(0, head.size()), head);
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  const std::string seconds = text.substr(head.size(), text.size() - head.size() - tail.size());
+  EXPECT_EQ(seconds.find_first_not_of("0123456789."), std::string::npos) << seconds;
+  EXPECT_EQ(seconds.find('.'), seconds.size() - 3) << seconds;
 
   auto boxed = BoardFromRows({"......", "......", "RRBBB.", "......", "......", "......"});
   EXPECT_FALSE(AutomaticBoardBuilder::SolveBoard(*boxed, chain));

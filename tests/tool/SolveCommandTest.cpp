@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 
 #include "board/BoardText.h"
 #include "engine/io/BinaryReader.h"
@@ -58,13 +58,18 @@ TEST(SolveCommand, JsonCarriesTheMovesHashAndSearchSize) {
   ToolResult json = RunTool({"solve", path, "--json", "--no-library"});
   EXPECT_EQ(json.code, 0) << json.err;
   const std::string hash = std::to_string(BoardText::FromRows(kTwoMoves)->CreateSnapshot()->Hash());
-  std::smatch match;
-  ASSERT_TRUE(std::regex_match(json.out, match,
-                               std::regex("\\{\"solvable\":true,\"count\":2,\"moves\":\\[\\[1,\"Up\",1\\],\\[2,\"Right\",4\\]\\],"
-                                          "\"start_hash\":(-?[0-9]+),\"states\":([0-9]+),\"seconds\":[0-9]+\\.[0-9]{3}\\}\n")))
+  const std::string head = "{\"solvable\":true,\"count\":2,\"moves\":[[1,\"Up\",1],[2,\"Right\",4]],\"start_hash\":" +
+                           hash + ",\"states\":";
+  ASSERT_EQ(json.out.substr(0, head.size()), head) << json.out;
+  long long states = 0;
+  double seconds = -1;
+  char end[3] = {};
+  ASSERT_EQ(std::sscanf(json.out.c_str() + head.size(), "%lld,\"seconds\":%lf%2c", &states, &seconds, end), 3)
       << json.out;
-  EXPECT_EQ(match[1].str(), hash);
-  EXPECT_GT(std::stoi(match[2].str()), 0);
+  EXPECT_GT(states, 0);
+  EXPECT_GE(seconds, 0);
+  EXPECT_EQ(std::string(end), "}\n");
+  EXPECT_EQ(json.out[json.out.size() - 6], '.') << "seconds with three decimals";
 
   ToolResult none = RunTool({"solve", WriteLevel(folder, "boxed.bytes", kUnsolvable), "--json", "--no-library"});
   EXPECT_EQ(none.code, 1);
