@@ -1,9 +1,18 @@
 // The random board builder of AutomaticBoardBuilder; the solver is in
 // AutomaticBoardBuilder.cpp.
+//
+// A build makes up to 50 attempts from a board holding only the red block.
+// Each attempt adds one random block at a time and measures how many moves
+// the board now needs; BuildAttemptRules decides from that length whether the
+// block stays, goes or ends the attempt. Measuring is a full search, so the
+// cheap answers come first: the hash library may already know the board, and
+// a block that makes the exit unreachable or constrains no block already on
+// the board is taken back without a search.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
