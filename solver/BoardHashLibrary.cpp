@@ -1,7 +1,5 @@
 #include "solver/BoardHashLibrary.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <unordered_map>
 
 #include "engine/io/BinaryReader.h"

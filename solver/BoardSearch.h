@@ -50,9 +50,9 @@ class BoardSearch {
  public:
   // As AutomaticBoardBuilder::CalculateBoardMoves.
   std::unique_ptr<DataOfBoard::BoardData> Run(const DataOfBoard::BoardData& oriBoard, int maxSteps,
-                                               std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
-                                               const CheckGoalDelegate& checkGoalFunction,
-                                               const BlockMoveFilterDelegate& blockMoveFilter);
+                                              std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
+                                              const CheckGoalDelegate& checkGoalFunction,
+                                              const BlockMoveFilterDelegate& blockMoveFilter);
 
   const SearchStats& Stats() const { return mStats; }
 

@@ -71,7 +71,8 @@ bool ChildExpander::Expand(std::span<const SearchBoard::Anchor> parent, std::vec
         result.anchor = board.Anchors()[b];
         // Only the cells from the first anchor to the block's last cell in its
         // further position changed.
-        result.hash = board.HashFrom(std::min(origin, result.anchor), std::max(origin, result.anchor) + block.lastOffset);
+        result.hash =
+            board.HashFrom(std::min(origin, result.anchor), std::max(origin, result.anchor) + block.lastOffset);
         if (IsGoal()) {
           out.push_back(result);
           return true;
@@ -105,7 +106,8 @@ bool ChildExpander::IsGoal() const {
     return false;
   }
   const auto redValue = static_cast<uint16_t>(red + 1);
-  if (mGoalKind == GoalKind::RedFindExit) return mBoard.ExitCell() >= 0 && mBoard.CellValue(mBoard.ExitCell()) == redValue;
+  if (mGoalKind == GoalKind::RedFindExit)
+    return mBoard.ExitCell() >= 0 && mBoard.CellValue(mBoard.ExitCell()) == redValue;
   if (mExitRowStart < 0 || mBoard.CellValue(mExitRowStart) != redValue) return false;
   int empty = 0;
   for (int c = 2; c < mBoard.Col(); ++c) {

@@ -165,8 +165,10 @@ void SearchBoard::BlockOrder(std::vector<uint8_t>& outOrder) const {
 SearchBoard::AxisRoom SearchBoard::RoomOf(size_t block) const {
   const Block& b = mBlocks[block];
   AxisRoom room;
-  if (b.movesHorizontally) room.horizontal = static_cast<uint16_t>(Steps(block, EMoveDir::Left) + Steps(block, EMoveDir::Right));
-  if (b.movesVertically) room.vertical = static_cast<uint16_t>(Steps(block, EMoveDir::Up) + Steps(block, EMoveDir::Down));
+  if (b.movesHorizontally)
+    room.horizontal = static_cast<uint16_t>(Steps(block, EMoveDir::Left) + Steps(block, EMoveDir::Right));
+  if (b.movesVertically)
+    room.vertical = static_cast<uint16_t>(Steps(block, EMoveDir::Up) + Steps(block, EMoveDir::Down));
   return room;
 }
 

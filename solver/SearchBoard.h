@@ -120,7 +120,9 @@ class SearchBoard {
   DataOfBoard::BoardSnapshotPtr CreateSnapshot() const;
 
   int Delta(EMoveDir dir) const { return mDeltas[static_cast<size_t>(dir)]; }
-  std::span<const int> CellsOf(const Block& block) const { return {mOffsets.data() + block.cellsBegin, block.cellsCount}; }
+  std::span<const int> CellsOf(const Block& block) const {
+    return {mOffsets.data() + block.cellsBegin, block.cellsCount};
+  }
   std::span<const int> LeadOf(const Block& block, EMoveDir dir) const {
     auto d = static_cast<size_t>(dir);
     return {mOffsets.data() + block.leadBegin[d], block.leadCount[d]};

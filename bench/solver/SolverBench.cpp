@@ -1,13 +1,12 @@
 // The solver against the reference on one fixed corpus: slide results
 // examined per second for each, their ratio, and what a search holds at its
 // largest. Run: build/bench/solver/bench_solver
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-
 #include <ctime>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "board/BoardText.h"
 #include "engine/log/Log.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "board/BoardMoves.h"
 #include "board/BoardRows.h"
 #include "engine/log/LogCapture.h"
@@ -31,28 +30,23 @@ class Solver : public ::testing::Test {
 
   static Result Solve(const BoardData& board, int maxSteps = AutomaticBoardBuilder::kSolveMaxSteps) {
     Result result;
-    result.goal = AutomaticBoardBuilder::CalculateBoardMoves(
-        board, maxSteps, result.chain, &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit, nullptr,
-        &result.stats);
+    result.goal = AutomaticBoardBuilder::CalculateBoardMoves(board, maxSteps, result.chain,
+                                                             &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit,
+                                                             nullptr, &result.stats);
     result.moves = BoardMoves::CreateFromSnapshotList(result.chain).mBlockMoveDataList;
     return result;
   }
 
-  static int16_t Recorded(const BoardData& board) { return BoardHashLibrary::CheckHash(board.CreateSnapshot()->Hash()); }
+  static int16_t Recorded(const BoardData& board) {
+    return BoardHashLibrary::CheckHash(board.CreateSnapshot()->Hash());
+  }
 
   HashLibraryFolder mFolder;
 };
 
 // Blocks are numbered in row-major order of their top-left cells: in this
 // board A is block 1 and the red block 2.
-const Rows kBlockedByV2 = {
-    "......",
-    "....A.",
-    "RR..A.",
-    "......",
-    "......",
-    "......",
-};
+const Rows kBlockedByV2 = {"......", "....A.", "RR..A.", "......", "......", "......"};
 
 }  // namespace
 
@@ -123,9 +117,8 @@ TEST_F(Solver, MoveLimitsBoundTheSearchAndRecordNothingWhenReached) {
   for (const Case& c : {Case{-1, false}, Case{0, false}, Case{1, false}, Case{2, true}}) {
     BoardHashLibrary::Load();
     std::vector<BoardSnapshotPtr> chain = {board->CreateSnapshot()};
-    auto goal = AutomaticBoardBuilder::CalculateBoardMoves(*board, c.maxSteps, chain,
-                                                           &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit,
-                                                           nullptr);
+    auto goal = AutomaticBoardBuilder::CalculateBoardMoves(
+        *board, c.maxSteps, chain, &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit, nullptr);
     EXPECT_EQ(goal != nullptr, c.solved) << c.maxSteps;
     EXPECT_EQ(chain.size(), c.solved ? 3u : 1u) << c.maxSteps;
     EXPECT_EQ(BoardHashLibrary::Count(), c.solved ? 1u : 0u) << c.maxSteps;
@@ -173,8 +166,7 @@ TEST_F(Solver, OtherGoalsAndFiltersPlugIn) {
       *board, 10, chain, &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedLeftAndBlocked,
       &AutomaticBoardBuilder::MoveFilter_RedNotMove);
   ASSERT_TRUE(goal);
-  EXPECT_EQ(BoardMoves::CreateFromSnapshotList(chain).mBlockMoveDataList,
-            (std::vector<Move>{{1, EMoveDir::Down, 1}}));
+  EXPECT_EQ(BoardMoves::CreateFromSnapshotList(chain).mBlockMoveDataList, (std::vector<Move>{{1, EMoveDir::Down, 1}}));
 
   // A goal or filter of the caller's own is handed real snapshots and boards.
   int filterCalls = 0;
@@ -186,8 +178,7 @@ TEST_F(Solver, OtherGoalsAndFiltersPlugIn) {
   CheckGoalDelegate exitTaken = [](const DataOfBoard::BoardSnapshot& snapshot) { return snapshot.Code(2, 5) != 0; };
   goal = AutomaticBoardBuilder::CalculateBoardMoves(*board, 10, chain, exitTaken, onlyBlockThree);
   ASSERT_TRUE(goal);
-  EXPECT_EQ(BoardMoves::CreateFromSnapshotList(chain).mBlockMoveDataList,
-            (std::vector<Move>{{3, EMoveDir::Right, 1}}));
+  EXPECT_EQ(BoardMoves::CreateFromSnapshotList(chain).mBlockMoveDataList, (std::vector<Move>{{3, EMoveDir::Right, 1}}));
   EXPECT_EQ(filterCalls, 3) << "asked once per block of the one parent";
 }
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
 #include "solver/BoardHashLibrary.h"

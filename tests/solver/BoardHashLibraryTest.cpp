@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
 #include "solver/BoardHashLibrary.h"

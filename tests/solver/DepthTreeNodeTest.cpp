@@ -21,7 +21,8 @@ DepthTreeNode* Child(DepthTreeNode& parent, const BoardSnapshotPtr& state, uint8
 
 TEST(DepthTreeNode, ChildrenAreNumberedAndAContinuedSlideIsNoNewMove) {
   DepthTree tree;
-  tree.mRootNode = std::make_unique<DepthTreeNode>(State({"RR..", "....", "...."}), DepthTreeNode::BlockMoveableDataList{});
+  tree.mRootNode =
+      std::make_unique<DepthTreeNode>(State({"RR..", "....", "...."}), DepthTreeNode::BlockMoveableDataList{});
   DepthTreeNode& root = *tree.mRootNode;
   EXPECT_TRUE(root.IsRoot());
   EXPECT_EQ(root.TotalSteps(), 0);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -29,12 +28,14 @@ class HashLibraryFolder {
   HashLibraryFolder(const HashLibraryFolder&) = delete;
   HashLibraryFolder& operator=(const HashLibraryFolder&) = delete;
 
-  static std::string LibraryPath(const std::string& name) { return std::string(BoardHashLibrary::kFolder) + "/" + name; }
+  static std::string LibraryPath(const std::string& name) {
+    return std::string(BoardHashLibrary::kFolder) + "/" + name;
+  }
 
   // A library file as the format lays it out: N, then N pairs; `count`
   // overrides N and `stray` bytes follow the pairs.
-  void WriteLibrary(const std::string& name, const std::vector<std::pair<int32_t, int16_t>>& entries, int32_t count = -1,
-                    size_t stray = 0) const {
+  void WriteLibrary(const std::string& name, const std::vector<std::pair<int32_t, int16_t>>& entries,
+                    int32_t count = -1, size_t stray = 0) const {
     std::string bytes;
     auto put = [&](uint32_t value, int size) {
       for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));

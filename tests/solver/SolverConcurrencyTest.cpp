@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <random>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
 #include "solver/AutomaticBoardBuilder.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "board/BoardMoves.h"
 #include "board/BoardText.h"
@@ -189,7 +189,8 @@ TEST(SolverDifferential, FastSolverMatchesTheReferenceOnRandomBoards) {
       slides += oracle.slideResults;
       if (oracle.solved) {
         ++solved;
-      } else if (BoardHashLibrary::CheckHash(problems[i].board->CreateSnapshot()->Hash()) == BoardHashLibrary::NoAnswer) {
+      } else if (BoardHashLibrary::CheckHash(problems[i].board->CreateSnapshot()->Hash()) ==
+                 BoardHashLibrary::NoAnswer) {
         ++unsolvable;
       } else {
         ++atLimit;

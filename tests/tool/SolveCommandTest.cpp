@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "board/BoardText.h"
 #include "engine/io/BinaryReader.h"
@@ -58,8 +58,8 @@ TEST(SolveCommand, JsonCarriesTheMovesHashAndSearchSize) {
   ToolResult json = RunTool({"solve", path, "--json", "--no-library"});
   EXPECT_EQ(json.code, 0) << json.err;
   const std::string hash = std::to_string(BoardText::FromRows(kTwoMoves)->CreateSnapshot()->Hash());
-  const std::string head = "{\"solvable\":true,\"count\":2,\"moves\":[[1,\"Up\",1],[2,\"Right\",4]],\"start_hash\":" +
-                           hash + ",\"states\":";
+  const std::string head =
+      "{\"solvable\":true,\"count\":2,\"moves\":[[1,\"Up\",1],[2,\"Right\",4]],\"start_hash\":" + hash + ",\"states\":";
   ASSERT_EQ(json.out.substr(0, head.size()), head) << json.out;
   long long states = 0;
   double seconds = -1;

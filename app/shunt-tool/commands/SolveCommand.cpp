@@ -28,9 +28,9 @@ Solution Solve(const BoardData& board, int maxSteps) {
   solution.startHash = board.CreateSnapshot()->Hash();
   std::vector<BoardSnapshotPtr> chain;
   const auto started = std::chrono::steady_clock::now();
-  solution.solvable = AutomaticBoardBuilder::CalculateBoardMoves(board, maxSteps, chain,
-                                                                 &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit,
-                                                                 nullptr, &solution.stats) != nullptr;
+  solution.solvable = AutomaticBoardBuilder::CalculateBoardMoves(
+                          board, maxSteps, chain, &AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit, nullptr,
+                          &solution.stats) != nullptr;
   solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (solution.solvable) solution.moves = BoardMoves::CreateFromSnapshotList(chain);
   return solution;
@@ -81,38 +81,38 @@ bool WriteSolution(const std::string& path, BoardData& board, const Solution& so
 }  // namespace
 
 ToolCommand MakeSolveCommand() {
-  return {"solve", "find the shortest solution of a level file",
-          "usage: shunt-tool solve FILE [--max N] [--json] [--write] [--no-library]\n\n"
-          "Solves the board of a level file (.bytes) breadth-first, as the map editor\n"
-          "does before saving a level: prints 有解:<moves>步 and the moves, or 无解 when\n"
-          "there is no solution within the limit (exit status 1).\n\n"
-          "  --max N       the move limit, 1 to 1000 (default 50)\n"
-          "  --json        print one JSON object instead: solvable, count, moves\n"
-          "                ([block id, direction, cells]), start_hash, states (slide\n"
-          "                results examined) and seconds\n"
-          "  --write       attach the solution to the file and rewrite it; an\n"
-          "                unsolvable board is not written\n"
-          "  --no-library  neither read nor update the hash library in\n"
-          "                Assets/MapEditor/HashLibrary under the working directory\n",
-          [](const std::vector<std::string>& args, ToolIO& io) {
-            ToolLogForward log(io.err);
-            ToolArgs parsed(args, {"max"}, {"json", "write", "no-library"});
-            const std::optional<long long> max = parsed.Number("max", 1, 1000);
-            auto board = ReadToolBoardFile("solve", parsed, io);
-            if (!board) return static_cast<int>(kToolBadInput);
-            const bool library = !parsed.Has("no-library");
-            if (library) BoardHashLibrary::Load();
-            const Solution solution = Solve(*board, static_cast<int>(max.value_or(AutomaticBoardBuilder::kSolveMaxSteps)));
-            if (library) {
-              BoardHashLibrary::Save();
-              BoardHashLibrary::WaitForPendingSaves();
-              BoardHashLibrary::Unload();
-            }
-            io.out << (parsed.Has("json") ? SolutionJson(solution) + "\n" : SolutionText(solution));
-            if (solution.solvable && parsed.Has("write") &&
-                !WriteSolution(parsed.Positionals()[0], *board, solution, io)) {
-              return static_cast<int>(kToolBadInput);
-            }
-            return static_cast<int>(solution.solvable ? kToolOk : kToolFailed);
-          }};
+  return {
+      "solve", "find the shortest solution of a level file",
+      "usage: shunt-tool solve FILE [--max N] [--json] [--write] [--no-library]\n\n"
+      "Solves the board of a level file (.bytes) breadth-first, as the map editor\n"
+      "does before saving a level: prints 有解:<moves>步 and the moves, or 无解 when\n"
+      "there is no solution within the limit (exit status 1).\n\n"
+      "  --max N       the move limit, 1 to 1000 (default 50)\n"
+      "  --json        print one JSON object instead: solvable, count, moves\n"
+      "                ([block id, direction, cells]), start_hash, states (slide\n"
+      "                results examined) and seconds\n"
+      "  --write       attach the solution to the file and rewrite it; an\n"
+      "                unsolvable board is not written\n"
+      "  --no-library  neither read nor update the hash library in\n"
+      "                Assets/MapEditor/HashLibrary under the working directory\n",
+      [](const std::vector<std::string>& args, ToolIO& io) {
+        ToolLogForward log(io.err);
+        ToolArgs parsed(args, {"max"}, {"json", "write", "no-library"});
+        const std::optional<long long> max = parsed.Number("max", 1, 1000);
+        auto board = ReadToolBoardFile("solve", parsed, io);
+        if (!board) return static_cast<int>(kToolBadInput);
+        const bool library = !parsed.Has("no-library");
+        if (library) BoardHashLibrary::Load();
+        const Solution solution = Solve(*board, static_cast<int>(max.value_or(AutomaticBoardBuilder::kSolveMaxSteps)));
+        if (library) {
+          BoardHashLibrary::Save();
+          BoardHashLibrary::WaitForPendingSaves();
+          BoardHashLibrary::Unload();
+        }
+        io.out << (parsed.Has("json") ? SolutionJson(solution) + "\n" : SolutionText(solution));
+        if (solution.solvable && parsed.Has("write") && !WriteSolution(parsed.Positionals()[0], *board, solution, io)) {
+          return static_cast<int>(kToolBadInput);
+        }
+        return static_cast<int>(solution.solvable ? kToolOk : kToolFailed);
+      }};
 }
