@@ -39,7 +39,7 @@ TEST_F(BatchBuildTest, KeepingExistingFilesBuildsOnlyTheMissingLevels) {
     EXPECT_EQ(log.Count("<color=green>关卡已保存:</color>" + std::to_string(id)), 1u);
   }
   EXPECT_FALSE(log.Contains("开始计算关卡11"));
-  EXPECT_EQ(log.Texts().back(), "<color=green>所有任务完成</color>");
+  EXPECT_EQ(LastBatchLine(log), "<color=green>所有任务完成</color>");
 }
 
 TEST_F(BatchBuildTest, OverwritingBuildsEveryLevelOfTheRange) {
@@ -70,7 +70,7 @@ TEST_F(BatchBuildTest, ALevelThatCannotBeBuiltIsDroppedAfterRepeatedFailures) {
   EXPECT_EQ(log.Count("Error Creating Level:30|Build Board Failed"),
             static_cast<size_t>(BatchLevelTools::kMaxBuildFailures));
   EXPECT_TRUE(log.Contains("Level 30 dropped after 3 failed builds"));
-  EXPECT_EQ(log.Texts().back(), "<color=green>所有任务完成</color>");
+  EXPECT_EQ(LastBatchLine(log), "<color=green>所有任务完成</color>");
   EXPECT_FALSE(LevelExists(30));
 }
 

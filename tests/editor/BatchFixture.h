@@ -13,6 +13,7 @@
 #include "data/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/io/BinaryWriter.h"
+#include "engine/log/LogCapture.h"
 #include "game/BoardLoader.h"
 #include "solver/BoardHashLibrary.h"
 #include "solver/HashLibraryFolder.h"
@@ -62,6 +63,16 @@ class BatchFixture : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the batch did not end";
     }
+  }
+
+  // The last batch line logged. The hash library saves on a worker of its
+  // own, so its "HashLibrary Saved:" line may land after the batch has ended.
+  static std::string LastBatchLine(const Engine::LogCapture& log) {
+    const auto texts = log.Texts();
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+      if (it->rfind("HashLibrary Saved:", 0) != 0) return *it;
+    }
+    return {};
   }
 
   HashLibraryFolder mFolder;
