@@ -230,11 +230,6 @@ int32_t SearchBoard::HashText(size_t from, size_t end, uint32_t a, uint32_t b) c
   return static_cast<int32_t>(a + b * kHashMultiplier);
 }
 
-int32_t SearchBoard::Hash() {
-  const size_t end = RenderText(CellOf(0, 0), mLastCell, 0);
-  return HashText(0, end, kHashSeed, kHashSeed);
-}
-
 void SearchBoard::RecordHashPrefixes() {
   size_t at = 0;
   for (int cell = CellOf(0, 0); cell <= mLastCell; ++cell) {

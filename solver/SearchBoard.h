@@ -105,8 +105,6 @@ class SearchBoard {
   // in the given order of block indices.
   std::vector<DataOfBoard::BlockMoveableData> GetAllBlockMoveData(std::span<const uint8_t> order) const;
 
-  // The snapshot hash of the current state.
-  int32_t Hash();
   // Remembers the current state's text and the hash accumulators at every
   // character of it, so that HashFrom can start at the first changed cell.
   void RecordHashPrefixes();
