@@ -31,3 +31,14 @@ function(shunt_add_test_dir LABEL)
     PROPERTIES LABELS "${LABEL};${ARG_EXTRA_LABELS}"
     DISCOVERY_TIMEOUT 120)
 endfunction()
+
+# shunt_add_child_dirs() — adds every child folder of the current one that has
+# a CMakeLists.txt, so a new tool, test suite or benchmark needs no edit here.
+function(shunt_add_child_dirs)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
