@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "data/RepeatedBoards.h"
 #include "data/StaticDataMgr.h"
 #include "engine/io/BinaryReader.h"
 
@@ -36,6 +37,7 @@ std::optional<uint16_t> LevelIdOfName(const std::string& stem) {
 
 std::vector<std::string> LevelFileChecker::Check(const StaticDataMgr& tables, const std::string& levelFolder) {
   std::vector<std::string> problems;
+  RepeatedBoards::Finder repeats;
   for (const LevelData& record : tables.mLevelDataMap) {
     const std::string path = LevelPath(levelFolder, record.mID);
     const std::string name = "level " + Id(record.mID);
@@ -53,6 +55,9 @@ std::vector<std::string> LevelFileChecker::Check(const StaticDataMgr& tables, co
     if (!bytes) {
       problems.push_back(name + ": " + path + " is no level file: " + error);
       continue;
+    }
+    if (uint16_t first = repeats.Add(record.mID, board)) {
+      problems.push_back(name + ": the same board as level " + Id(first));
     }
     for (std::string& problem : CheckBoard(record, board)) problems.push_back(name + ": " + problem);
   }

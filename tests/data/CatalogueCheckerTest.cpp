@@ -61,11 +61,11 @@ TEST(CatalogueChecker, LevelRecordsRunFromOneWithoutGapsAndDescribeBuildableBoar
         "level 5: the board is 5x5, its record says 9x9"}},
       {"no target, no types",
        [](ContentFixture&) {
-         Level(6).mUseBlockTyps = "none";
+         Level(1).mUseBlockTyps = "none";
          Level(7).mUnlockMoveCnt = 0;
        },
-       {"level 6: mUseBlockTyps \"none\" allows no block type", "level 7: mUnlockMoveCnt 0 is no target",
-        "level 6: block type v2 is not in mUseBlockTyps \"none\"",
+       {"level 1: mUseBlockTyps \"none\" allows no block type", "level 7: mUnlockMoveCnt 0 is no target",
+        "level 1: block type v2 is not in mUseBlockTyps \"none\"",
         "level 7: the stored solution has 2 moves, mUnlockMoveCnt says 0"}},
   });
 }
@@ -176,8 +176,8 @@ TEST(CatalogueChecker, BothChannelsSellHintItemsAndTheRemovalOfAds) {
 TEST(CatalogueChecker, EveryRecordHasAFileAndEveryFileARecord) {
   ContentFixture content;
   std::filesystem::remove(content.LevelFile(7));
-  content.WriteLevelFile(99, *ContentFixture::Board());
-  content.WriteLevelFile(0, *ContentFixture::Board());
+  content.WriteLevelFile(99, *ContentFixture::Board(70));
+  content.WriteLevelFile(0, *ContentFixture::Board(71));
   std::ofstream(content.LevelFile(3) + ".png") << "a preview is no level file";
   EXPECT_EQ(CatalogueChecker::Check(ContentFixture::Tables(), content.LevelFolder()),
             (std::vector<std::string>{"level 7: no level file " + content.LevelFile(7),
@@ -204,20 +204,20 @@ TEST(CatalogueChecker, BoardsUseAllowedTypesAndStoreSolutionsOfTheirLengthThatRe
       {"\"all\" allows every type, the red block needs no allowance",
        [](ContentFixture&) {
          Level(8).mUseBlockTyps = "ALL";
-         Level(9).mUseBlockTyps = "v2";
+         Level(2).mUseBlockTyps = "v2";
        },
        {}},
       {"solutions that do not replay",
        [](ContentFixture& c) {
-         c.WriteLevelFile(9, *ContentFixture::Board({{2, EMoveDir::Right, 3}, {1, EMoveDir::Up, 1}}));
-         c.WriteLevelFile(10, *ContentFixture::Board({{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 2}}));
-         c.WriteLevelFile(11, *ContentFixture::Board({{1, EMoveDir::None, 1}, {2, EMoveDir::Right, 3}}));
-         auto unsolved = ContentFixture::Board();
+         c.WriteLevelFile(9, *ContentFixture::Board(9, {{2, EMoveDir::Right, 3}, {1, EMoveDir::Up, 1}}));
+         c.WriteLevelFile(10, *ContentFixture::Board(10, {{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 2}}));
+         c.WriteLevelFile(11, *ContentFixture::Board(11, {{1, EMoveDir::None, 1}, {2, EMoveDir::Right, 3}}));
+         auto unsolved = ContentFixture::Board(12);
          unsolved->mBoardMoves.reset();
          c.WriteLevelFile(12, *unsolved);
-         c.WriteLevelFile(13, *ContentFixture::Board({{1, EMoveDir::Up, 1}, {5, EMoveDir::Right, 3}}));
+         c.WriteLevelFile(13, *ContentFixture::Board(13, {{1, EMoveDir::Up, 1}, {5, EMoveDir::Right, 3}}));
          auto noRed = DataOfBoard::BoardText::FromRows({".....", "...A.", "BB.A.", ".....", "....."});
-         noRed->mBoardMoves = ContentFixture::Board()->mBoardMoves;
+         noRed->mBoardMoves = ContentFixture::Board(14)->mBoardMoves;
          c.WriteLevelFile(14, *noRed);
        },
        {"level 9: the stored solution's move 1 (block 2 Right 3) is blocked",
@@ -225,6 +225,8 @@ TEST(CatalogueChecker, BoardsUseAllowedTypesAndStoreSolutionsOfTheirLengthThatRe
         "level 11: the stored solution's move 1 (block 1 None 1) has no direction",
         "level 12: the stored solution has 0 moves, mUnlockMoveCnt says 2", "level 12: no stored solution",
         "level 13: the stored solution's move 2 (block 5 Right 3) is blocked", "level 14: no red block"}},
+      {"a board met before", [](ContentFixture& c) { c.WriteLevelFile(20, *ContentFixture::Board(3)); },
+       {"level 20: the same board as level 3"}},
       {"a move count other than the record's", [](ContentFixture&) { Level(14).mUnlockMoveCnt = 3; },
        {"level 14: the stored solution has 2 moves, mUnlockMoveCnt says 3"}},
   });

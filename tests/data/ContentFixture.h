@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardText.h"
 #include "data/CatalogueTextChecker.h"
 #include "data/StaticDataMgr.h"
 #include "engine/io/BinaryWriter.h"
 #include "support/TempFolder.h"
+#include "support/TwoMoveBoards.h"
 
 // A small catalogue that is sound in every respect, put straight into the
 // static data maps, with a level folder of its own:
 //   group type 1: category 1 (threshold 0):  pack 1 = levels 1-12, pack 2 = 13-24
 //   group type 2: category 2 (threshold 20): pack 3 = 25-36
 //                 category 3 (threshold 50): pack 4 = 37-48
-// Every level is the same two-move 5x5 board, Board(), allowed "h2 v2".
+// Every level is a two-move 5x5 board of its own, Board(id), allowed "h2 v2".
 // Tests break one thing and read the checker's lines.
 class ContentFixture {
  public:
@@ -40,16 +40,12 @@ class ContentFixture {
   }
   ~ContentFixture() { StaticDataMgr::mInstance().Clear(); }
 
-  // A V_2 (block 1) in the red block's way: up one, then the red block
-  // (block 2) right three onto the exit.
+  // Level id's own two-move board (TwoMoveBoard); levels 1 and 2 have no
+  // block but the red one and the one in its way.
   static std::unique_ptr<DataOfBoard::BoardData> Board(
-      std::vector<DataOfBoard::BoardMoves::BlockMoveData> moves = {{1, GlobalDefine::EMoveDir::Up, 1},
-                                                                   {2, GlobalDefine::EMoveDir::Right, 3}}) {
-    auto board = DataOfBoard::BoardText::FromRows({".....", "...A.", "RR.A.", ".....", "....."});
-    auto solution = std::make_shared<DataOfBoard::BoardMoves>();
-    solution->mBlockMoveDataList = std::move(moves);
-    board->mBoardMoves = solution;
-    return board;
+      uint16_t levelID, std::vector<DataOfBoard::BoardMoves::BlockMoveData> moves = {
+                            {1, GlobalDefine::EMoveDir::Up, 1}, {2, GlobalDefine::EMoveDir::Right, 3}}) {
+    return TwoMoveBoard(levelID, std::move(moves));
   }
 
   // A level record of Board()'s kind and its file.
@@ -60,7 +56,7 @@ class ContentFixture {
     level->mRow = level->mCol = 5;
     level->mUseBlockTyps = "h2 v2";
     StaticDataMgr::mInstance().mLevelDataMap.Add(std::move(level));
-    WriteLevelFile(id, *Board());
+    WriteLevelFile(id, *Board(id));
   }
   void AddPack(uint16_t id, uint16_t group, uint16_t category, uint16_t first, uint16_t last, int threshold) {
     auto pack = std::make_unique<PackData>();

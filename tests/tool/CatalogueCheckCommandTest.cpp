@@ -3,16 +3,16 @@
 #include <fstream>
 
 #include "ToolTestSupport.h"
-#include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/TwoMoveBoards.h"
 
 namespace {
 
 // A resource root of the test's own: the shipped texts and products, three
 // packs of twelve 5x5 levels (category 1 = packs 1-2, category 2 = pack 3 at
-// 20 stars) and a two-move level file for each.
+// 20 stars) and a two-move level file of its own for each.
 class CatalogueCheckCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,13 +30,9 @@ class CatalogueCheckCommandTest : public ::testing::Test {
                "2\t1\t1001\t1\t1101\t1202\t13\t24\t0\n"
                "3\t1\t1001\t2\t1102\t1203\t25\t36\t20\n");
     BuildTables();
-    auto board = DataOfBoard::BoardText::FromRows({".....", "...A.", "RR.A.", ".....", "....."});
-    auto solution = std::make_shared<DataOfBoard::BoardMoves>();
-    solution->mBlockMoveDataList = {{1, GlobalDefine::EMoveDir::Up, 1}, {2, GlobalDefine::EMoveDir::Right, 3}};
-    board->mBoardMoves = solution;
-    Engine::BinaryWriter bw;
-    board->WriteToStream(bw);
     for (int id = 1; id <= 36; ++id) {
+      Engine::BinaryWriter bw;
+      TwoMoveBoard(id)->WriteToStream(bw);
       mDir.Write("Resources/Levels/" + std::to_string(id) + ".bytes", std::string(bw.Bytes().begin(), bw.Bytes().end()));
     }
     Engine::HostEnvironment::SetResourceRoot(mDir.File("Resources"));
@@ -82,4 +78,26 @@ TEST_F(CatalogueCheckCommandTest, TablesThatDoNotLoadEndWithStatusTwo) {
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("the tables under " + mDir.File("Resources") + " do not load"), std::string::npos) << r.err;
+}
+
+// The content pipeline's way out of repeats: delete them, build them again.
+TEST_F(CatalogueCheckCommandTest, RepeatedBoardsAreListedAndDeletedOnRequest) {
+  EXPECT_EQ(RunTool({"repeated-boards"}).code, 0);
+  for (int id : {20, 31}) {
+    Engine::BinaryWriter bw;
+    TwoMoveBoard(3)->WriteToStream(bw);
+    mDir.Write("Resources/Levels/" + std::to_string(id) + ".bytes", std::string(bw.Bytes().begin(), bw.Bytes().end()));
+  }
+  ToolResult listed = RunTool({"repeated-boards"});
+  EXPECT_EQ(listed.code, 1);
+  EXPECT_EQ(listed.out, "level 20: the same board as level 3\nlevel 31: the same board as level 3\n");
+  EXPECT_TRUE(std::filesystem::exists(mDir.File("Resources/Levels/20.bytes")));
+
+  ToolResult deleted = RunTool({"repeated-boards", "--delete"});
+  EXPECT_EQ(deleted.code, 1);
+  EXPECT_EQ(deleted.out, "level 20: the same board as level 3, deleted\nlevel 31: the same board as level 3, deleted\n");
+  EXPECT_FALSE(std::filesystem::exists(mDir.File("Resources/Levels/20.bytes")));
+  EXPECT_TRUE(std::filesystem::exists(mDir.File("Resources/Levels/3.bytes")));
+  EXPECT_EQ(RunTool({"repeated-boards"}).code, 0);
+  EXPECT_EQ(RunTool({"repeated-boards", "x"}).code, 2);
 }

@@ -7,6 +7,7 @@ ToolCommand MakePrefsCommand();
 ToolCommand MakeShowCommand();
 ToolCommand MakeHashCommand();
 ToolCommand MakeSyncMovesCommand();
+ToolCommand MakeRepeatedBoardsCommand();
 ToolCommand MakeSolveCommand();
 ToolCommand MakeCatalogueCommand();
 ToolCommand MakeBuildBoardCommand();
@@ -20,6 +21,7 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeShowCommand(),
       MakeHashCommand(),
       MakeSyncMovesCommand(),
+      MakeRepeatedBoardsCommand(),
       MakeSolveCommand(),
       MakeCatalogueCommand(),
       MakeBuildBoardCommand(),
