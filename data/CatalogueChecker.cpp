@@ -6,8 +6,8 @@
 #include "board/BoardData.h"
 #include "data/CatalogueOutline.h"
 #include "data/CatalogueTextChecker.h"
-#include "data/LevelIdRuns.h"
 #include "data/LevelFileChecker.h"
+#include "data/LevelIdRuns.h"
 #include "data/StaticDataMgr.h"
 
 namespace {
@@ -45,10 +45,11 @@ std::vector<std::string> CatalogueChecker::CheckLevelTable(const StaticDataMgr& 
       problems.push_back(name + ": a " + Id(level.mRow) + "x" + Id(level.mCol) +
                          " board; levels are square boards of 5 to 8 cells");
     } else if (static_cast<int>(level.mBoardType) != level.mRow - 5) {
-      problems.push_back(name + ": mBoardType " + GlobalDefine::Name(level.mBoardType) + " is not a " +
-                         Id(level.mRow) + "x" + Id(level.mCol) + " board");
+      problems.push_back(name + ": mBoardType " + GlobalDefine::Name(level.mBoardType) + " is not a " + Id(level.mRow) +
+                         "x" + Id(level.mCol) + " board");
     }
-    if (level.mUnlockMoveCnt < 1) problems.push_back(name + ": mUnlockMoveCnt " + Id(level.mUnlockMoveCnt) + " is no target");
+    if (level.mUnlockMoveCnt < 1)
+      problems.push_back(name + ": mUnlockMoveCnt " + Id(level.mUnlockMoveCnt) + " is no target");
     if (DataOfBoard::BoardData::GetCanUseBlockTypeStringFromLevelData(level.mUseBlockTyps).empty()) {
       problems.push_back(name + ": mUseBlockTyps \"" + level.mUseBlockTyps + "\" allows no block type");
     }
@@ -79,7 +80,8 @@ std::vector<std::string> CatalogueChecker::CheckPacks(const StaticDataMgr& table
       auto [owner, added] = packOfLevel.emplace(id, &pack);
       if (!added) problems.push_back("level " + Id(id) + ": in pack " + Id(owner->second->mID) + " and in " + name);
     }
-    for (const std::string& run : LevelIdRuns::Describe(withoutRecord)) problems.push_back(name + ": " + run + " without a level record");
+    for (const std::string& run : LevelIdRuns::Describe(withoutRecord))
+      problems.push_back(name + ": " + run + " without a level record");
   }
   std::vector<int> packless;
   for (const LevelData& level : tables.mLevelDataMap) {
@@ -130,7 +132,9 @@ std::vector<std::string> CatalogueChecker::CheckThresholds(const StaticDataMgr& 
     const std::string name = "category " + Id(category.mCategoryID);
     const int threshold = category.mFirstPack->mUnlockStartCount;
     if (&category == opening) {
-      if (threshold != 0) problems.push_back(name + ": holds level 1 and is always open; its threshold " + Id(threshold) + " should be 0");
+      if (threshold != 0)
+        problems.push_back(name + ": holds level 1 and is always open; its threshold " + Id(threshold) +
+                           " should be 0");
       before = &category;
       continue;
     }
@@ -160,8 +164,8 @@ std::vector<std::string> CatalogueChecker::CheckThresholds(const StaticDataMgr& 
 
 std::vector<std::string> CatalogueChecker::CheckProducts(const StaticDataMgr& tables) {
   std::vector<std::string> problems;
-  for (auto [channel, channelName] : {std::pair{IAPData::EChannel::AppStore, "AppStore"},
-                                      std::pair{IAPData::EChannel::GooglePlay, "GooglePlay"}}) {
+  for (auto [channel, channelName] :
+       {std::pair{IAPData::EChannel::AppStore, "AppStore"}, std::pair{IAPData::EChannel::GooglePlay, "GooglePlay"}}) {
     std::map<std::string, uint16_t> byRefName;
     bool sellsItems = false, removesAds = false;
     for (const IAPData& product : tables.mIAPDataMap) {

@@ -69,8 +69,7 @@ std::vector<std::string> CatalogueTextChecker::Check(const StaticDataMgr& tables
     CheckName(tables, group.mNamingRow->mGroupTypeName, "group type " + std::to_string(group.mGroupTypeID), problems);
   }
   for (const CatalogueOutline::CategoryOutline& category : outline.mCategories) {
-    CheckName(tables, category.mNamingRow->mCategoryName, "category " + std::to_string(category.mCategoryID),
-              problems);
+    CheckName(tables, category.mNamingRow->mCategoryName, "category " + std::to_string(category.mCategoryID), problems);
   }
   for (const PackData& pack : tables.mPackDataMap) {
     CheckName(tables, pack.mPackName, "pack " + std::to_string(pack.mID), problems);

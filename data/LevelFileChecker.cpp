@@ -110,8 +110,7 @@ std::string LevelFileChecker::ReplayProblem(BoardData& board) {
   for (size_t i = 0; i < moves.size(); ++i) {
     const BoardData::BlockMoveData& move = moves[i];
     const std::string which = "the stored solution's move " + Id(static_cast<int>(i + 1)) + " (block " +
-                              Id(move.mBlockID) + " " + GlobalDefine::Name(move.mMoveDir) + " " + Id(move.mStep) +
-                              ")";
+                              Id(move.mBlockID) + " " + GlobalDefine::Name(move.mMoveDir) + " " + Id(move.mStep) + ")";
     if (move.mMoveDir != EMoveDir::Left && move.mMoveDir != EMoveDir::Right && move.mMoveDir != EMoveDir::Up &&
         move.mMoveDir != EMoveDir::Down) {
       return which + " has no direction";

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "ContentFixture.h"
 #include "data/CatalogueChecker.h"
@@ -45,9 +45,7 @@ TEST(CatalogueChecker, LevelRecordsRunFromOneWithoutGapsAndDescribeBuildableBoar
        },
        {"levels 30-31: no level record; level ids run from 1 without gaps",
         "pack 3: levels 30-31 without a level record"}},
-      {"a record past the last pack",
-       [](ContentFixture& c) { c.AddLevel(49); },
-       {"level 49: in no pack"}},
+      {"a record past the last pack", [](ContentFixture& c) { c.AddLevel(49); }, {"level 49: in no pack"}},
       {"board type and size disagree",
        [](ContentFixture&) {
          Level(3).mRow = Level(3).mCol = 6;
@@ -103,16 +101,20 @@ TEST(CatalogueChecker, PacksHoldTwelveLevelsAndCategoriesUnbrokenSpans) {
 
 TEST(CatalogueChecker, ThresholdsRiseAndAreReachableFromTheStarsOfOpenCategories) {
   ExpectLines({
-      {"first category with a threshold", [](ContentFixture&) { Pack(1).mUnlockStartCount = 5; },
+      {"first category with a threshold",
+       [](ContentFixture&) { Pack(1).mUnlockStartCount = 5; },
        {"category 1: holds level 1 and is always open; its threshold 5 should be 0"}},
       {"a later pack's threshold does not count", [](ContentFixture&) { Pack(2).mUnlockStartCount = 5; }, {}},
-      {"stars never open it", [](ContentFixture&) { Pack(3).mUnlockStartCount = 0; },
+      {"stars never open it",
+       [](ContentFixture&) { Pack(3).mUnlockStartCount = 0; },
        {"category 2: threshold 0 never opens it; stars open a category at 1 or more"}},
-      {"same as the one before", [](ContentFixture&) { Pack(4).mUnlockStartCount = 20; },
+      {"same as the one before",
+       [](ContentFixture&) { Pack(4).mUnlockStartCount = 20; },
        {"category 3: threshold 20 does not rise above category 2's 20"}},
       // Levels 1-36 give at most 108 stars before category 3 opens.
       {"just in reach", [](ContentFixture&) { Pack(4).mUnlockStartCount = 108; }, {}},
-      {"out of reach", [](ContentFixture&) { Pack(4).mUnlockStartCount = 109; },
+      {"out of reach",
+       [](ContentFixture&) { Pack(4).mUnlockStartCount = 109; },
        {"category 3: threshold 109 is out of reach; the 36 levels open before it give at most 108 stars"}},
       {"falling",
        [](ContentFixture&) {
@@ -125,7 +127,8 @@ TEST(CatalogueChecker, ThresholdsRiseAndAreReachableFromTheStarsOfOpenCategories
 
 TEST(CatalogueChecker, EveryNameAndLookedUpTextIsThereInThreeLanguages) {
   ExpectLines({
-      {"a pack name missing", [](ContentFixture&) { ContentFixture::Drop(ContentFixture::Tables().mStringsDataMap, 1203); },
+      {"a pack name missing",
+       [](ContentFixture&) { ContentFixture::Drop(ContentFixture::Tables().mStringsDataMap, 1203); },
        {"pack 3's name (string 1203): no such string"}},
       {"empty slots of names",
        [](ContentFixture&) {
@@ -134,9 +137,7 @@ TEST(CatalogueChecker, EveryNameAndLookedUpTextIsThereInThreeLanguages) {
        },
        {"group type 2's name (string 1002): no traditional Chinese text",
         "category 3's name (string 1103): no English text"}},
-      {"a later row's name id is not read",
-       [](ContentFixture&) { Pack(2).mCategoryName = 999; },
-       {}},
+      {"a later row's name id is not read", [](ContentFixture&) { Pack(2).mCategoryName = 999; }, {}},
       {"a numbered variant missing, another without its count",
        [](ContentFixture&) {
          for (StringsData& row : ContentFixture::Tables().mStringsDataMap) {
@@ -147,7 +148,9 @@ TEST(CatalogueChecker, EveryNameAndLookedUpTextIsThereInThreeLanguages) {
        {"text 获得道具提示6: no string has this reference name",
         "text 任务进度提示 (string 21): the simplified Chinese text has no [%d] for the count"}},
       {"the first row of a reference name is the one read",
-       [](ContentFixture& c) { c.AddString(2000, "获得星星提示1", {"", "", ""}); },
+       [](ContentFixture& c) {
+         c.AddString(2000, "获得星星提示1", {"", "", ""});
+       },
        {}},
   });
 }
@@ -225,9 +228,11 @@ TEST(CatalogueChecker, BoardsUseAllowedTypesAndStoreSolutionsOfTheirLengthThatRe
         "level 11: the stored solution's move 1 (block 1 None 1) has no direction",
         "level 12: the stored solution has 0 moves, mUnlockMoveCnt says 2", "level 12: no stored solution",
         "level 13: the stored solution's move 2 (block 5 Right 3) is blocked", "level 14: no red block"}},
-      {"a board met before", [](ContentFixture& c) { c.WriteLevelFile(20, *ContentFixture::Board(3)); },
+      {"a board met before",
+       [](ContentFixture& c) { c.WriteLevelFile(20, *ContentFixture::Board(3)); },
        {"level 20: the same board as level 3"}},
-      {"a move count other than the record's", [](ContentFixture&) { Level(14).mUnlockMoveCnt = 3; },
+      {"a move count other than the record's",
+       [](ContentFixture&) { Level(14).mUnlockMoveCnt = 3; },
        {"level 14: the stored solution has 2 moves, mUnlockMoveCnt says 3"}},
   });
 }

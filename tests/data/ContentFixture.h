@@ -42,9 +42,10 @@ class ContentFixture {
 
   // Level id's own two-move board (TwoMoveBoard); levels 1 and 2 have no
   // block but the red one and the one in its way.
-  static std::unique_ptr<DataOfBoard::BoardData> Board(
-      uint16_t levelID, std::vector<DataOfBoard::BoardMoves::BlockMoveData> moves = {
-                            {1, GlobalDefine::EMoveDir::Up, 1}, {2, GlobalDefine::EMoveDir::Right, 3}}) {
+  static std::unique_ptr<DataOfBoard::BoardData> Board(uint16_t levelID,
+                                                       std::vector<DataOfBoard::BoardMoves::BlockMoveData> moves = {
+                                                           {1, GlobalDefine::EMoveDir::Up, 1},
+                                                           {2, GlobalDefine::EMoveDir::Right, 3}}) {
     return TwoMoveBoard(levelID, std::move(moves));
   }
 

@@ -52,9 +52,7 @@ class LevelMoveSyncTest : public ::testing::Test {
     EXPECT_TRUE(board.ReadFromStream(reader, &error)) << error;
     return static_cast<int>(board.mBoardMoves->Count());
   }
-  LevelMoveSync::Options Options(bool dryRun) {
-    return {mDir.File("sheets"), mDir.File("levels"), dryRun};
-  }
+  LevelMoveSync::Options Options(bool dryRun) { return {mDir.File("sheets"), mDir.File("levels"), dryRun}; }
 
   TempFolder mDir;
 };
@@ -77,12 +75,12 @@ TEST_F(LevelMoveSyncTest, OrdersRunsOfLikeLevelsByLengthAndWritesTheLengthsIntoT
   // Levels 1-3 are one run ("V2 H2" allows what "h2 v2" does), 4 is of
   // another kind, 5-6 a run of their own; 7 is in another category.
   EXPECT_EQ(report->mChanges, dry->mChanges);
-  EXPECT_EQ(report->mChanges,
-            (std::vector<std::string>{"levels 1-3: 3 files put in order of solution length",
-                                      "levels 5-6: 2 files put in order of solution length",
-                                      "level 2: mUnlockMoveCnt 3 -> 2", "level 3: mUnlockMoveCnt 4 -> 3", "level 4: mUnlockMoveCnt 5 -> 9",
-                                      "level 6: mUnlockMoveCnt 6 -> 8", "level 7: mUnlockMoveCnt 6 -> 1",
-                                      "level 8: mUnlockMoveCnt 7 -> 6"}));
+  EXPECT_EQ(
+      report->mChanges,
+      (std::vector<std::string>{
+          "levels 1-3: 3 files put in order of solution length", "levels 5-6: 2 files put in order of solution length",
+          "level 2: mUnlockMoveCnt 3 -> 2", "level 3: mUnlockMoveCnt 4 -> 3", "level 4: mUnlockMoveCnt 5 -> 9",
+          "level 6: mUnlockMoveCnt 6 -> 8", "level 7: mUnlockMoveCnt 6 -> 1", "level 8: mUnlockMoveCnt 7 -> 6"}));
   EXPECT_TRUE(report->mSkipped.empty());
   std::vector<int> stored;
   for (uint16_t id = 1; id <= 8; ++id) stored.push_back(StoredMoves(id));

@@ -12,8 +12,8 @@
 // the V_2 in column 2, 3 or 4 and up to two H_2 blocks out of the way below;
 // variants 0-2 have none.
 inline std::unique_ptr<DataOfBoard::BoardData> TwoMoveBoard(
-    int variant, std::vector<DataOfBoard::BoardMoves::BlockMoveData> moves = {
-                     {1, GlobalDefine::EMoveDir::Up, 1}, {2, GlobalDefine::EMoveDir::Right, 3}}) {
+    int variant, std::vector<DataOfBoard::BoardMoves::BlockMoveData> moves = {{1, GlobalDefine::EMoveDir::Up, 1},
+                                                                              {2, GlobalDefine::EMoveDir::Right, 3}}) {
   variant %= 75;
   std::vector<std::string> rows = {".....", ".....", "RR...", ".....", "....."};
   const auto blocker = static_cast<size_t>(2 + variant % 3);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
 #include "engine/io/BinaryWriter.h"
@@ -33,7 +33,8 @@ class CatalogueCheckCommandTest : public ::testing::Test {
     for (int id = 1; id <= 36; ++id) {
       Engine::BinaryWriter bw;
       TwoMoveBoard(id)->WriteToStream(bw);
-      mDir.Write("Resources/Levels/" + std::to_string(id) + ".bytes", std::string(bw.Bytes().begin(), bw.Bytes().end()));
+      mDir.Write("Resources/Levels/" + std::to_string(id) + ".bytes",
+                 std::string(bw.Bytes().begin(), bw.Bytes().end()));
     }
     Engine::HostEnvironment::SetResourceRoot(mDir.File("Resources"));
   }
@@ -65,10 +66,12 @@ TEST_F(CatalogueCheckCommandTest, SoundContentPassesAndEachProblemIsALine) {
   BuildTables();
   ToolResult broken = RunTool({"catalogue", "--check"});
   EXPECT_EQ(broken.code, 1);
-  EXPECT_EQ(broken.out, "pack 3: 11 levels (25-35); a pack holds 12\n"
-                        "level 36: in no pack\n"
-                        "category 2: threshold 200 is out of reach; the 24 levels open before it give at most 72 stars\n"
-                        "level 30: no level file " + mDir.File("Resources/Levels/30.bytes") + "\n");
+  EXPECT_EQ(broken.out,
+            "pack 3: 11 levels (25-35); a pack holds 12\n"
+            "level 36: in no pack\n"
+            "category 2: threshold 200 is out of reach; the 24 levels open before it give at most 72 stars\n"
+            "level 30: no level file " +
+                mDir.File("Resources/Levels/30.bytes") + "\n");
   EXPECT_EQ(broken.err, "4 problems in the content under " + mDir.File("Resources") + "\n");
 }
 
@@ -95,7 +98,8 @@ TEST_F(CatalogueCheckCommandTest, RepeatedBoardsAreListedAndDeletedOnRequest) {
 
   ToolResult deleted = RunTool({"repeated-boards", "--delete"});
   EXPECT_EQ(deleted.code, 1);
-  EXPECT_EQ(deleted.out, "level 20: the same board as level 3, deleted\nlevel 31: the same board as level 3, deleted\n");
+  EXPECT_EQ(deleted.out,
+            "level 20: the same board as level 3, deleted\nlevel 31: the same board as level 3, deleted\n");
   EXPECT_FALSE(std::filesystem::exists(mDir.File("Resources/Levels/20.bytes")));
   EXPECT_TRUE(std::filesystem::exists(mDir.File("Resources/Levels/3.bytes")));
   EXPECT_EQ(RunTool({"repeated-boards"}).code, 0);

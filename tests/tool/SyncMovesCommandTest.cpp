@@ -5,7 +5,8 @@
 
 TEST(SyncMovesCommand, NamesTheLevelsWithoutASolutionAndFailsOnBadInput) {
   TempFolder dir;
-  dir.Write("Level.tsv", "mID\tmBoardType\tmUnlockMoveCnt\tmRow\tmCol\tmUseBlockTyps\n1\t0\t2\t5\t5\tall\n2\t0\t3\t5\t5\tall\n");
+  dir.Write("Level.tsv",
+            "mID\tmBoardType\tmUnlockMoveCnt\tmRow\tmCol\tmUseBlockTyps\n1\t0\t2\t5\t5\tall\n2\t0\t3\t5\t5\tall\n");
   dir.Write("Pack.tsv",
             "mID\tmGroupTypeID\tmGroupTypeName\tmCategoryID\tmCategoryName\tmPackName\tmLevelStartID\tmLevelEndID"
             "\tmUnlockStartCount\n1\t1\t1\t1\t1\t1\t1\t2\t0\n");
