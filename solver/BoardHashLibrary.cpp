@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <unordered_map>
 
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -288,9 +288,8 @@ std::string BoardHashLibrary::DeviceName() {
     if (!s.deviceName.empty()) return s.deviceName;
   }
   if (const char* env = std::getenv("SHUNT_DEVICE_NAME"); env && *env) return env;
-  char host[256] = {};
-  if (gethostname(host, sizeof(host) - 1) == 0 && host[0]) return host;
-  return "unknown";
+  std::string host = Engine::HostEnvironment::HostName();
+  return host.empty() ? "unknown" : host;
 }
 
 void BoardHashLibrary::SetDeviceName(std::string name) {

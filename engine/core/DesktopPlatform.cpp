@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <climits>
 #include <thread>
 
 #include "engine/io/HostEnvironment.h"
@@ -32,9 +31,8 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 std::string DesktopPlatform::SystemLanguage() const { return HostEnvironment::SystemLanguage(); }
 
 std::string DesktopPlatform::DeviceName() const {
-  char name[HOST_NAME_MAX + 1] = {};
-  if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "localhost";
-  return name;
+  std::string name = HostEnvironment::HostName();
+  return name.empty() ? "localhost" : name;
 }
 
 int DesktopPlatform::ProcessorCount() const {

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -102,5 +103,11 @@ std::string HostEnvironment::SystemLanguage() {
 }
 
 void HostEnvironment::SetSystemLanguage(std::string locale) { Set(&Overrides::language, std::move(locale)); }
+
+std::string HostEnvironment::HostName() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
 
 }  // namespace Engine

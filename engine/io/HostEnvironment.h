@@ -31,6 +31,9 @@ class HostEnvironment {
   // $LC_MESSAGES, $LANG, the first that is set; empty when none is.
   static std::string SystemLanguage();
   static void SetSystemLanguage(std::string locale);
+
+  // The machine's host name; empty when the system gives none.
+  static std::string HostName();
 };
 
 }  // namespace Engine
