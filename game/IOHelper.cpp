@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
-#include "services/H.h"
-#include "services/Resource.h"
+#include "services/helpers/H.h"
+#include "services/helpers/Resource.h"
 
 namespace {
 

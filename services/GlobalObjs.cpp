@@ -5,10 +5,10 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
-#include "services/EventMgr.h"
-#include "services/GameTipMgrPrefab.h"
 #include "services/PlayerServices.h"
-#include "services/TaskScheduler.h"
+#include "services/events/EventMgr.h"
+#include "services/events/TaskScheduler.h"
+#include "services/tips/GameTipMgrPrefab.h"
 
 using Engine::Object;
 

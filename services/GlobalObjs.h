@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "services/SoundMgr.h"
+#include "services/sound/SoundMgr.h"
 
 namespace Engine {
 class Object;

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
 
-#include "audio/SilentClip.h"
+#include "tests/audio/SilentClip.h"
 
 using namespace Engine;
 

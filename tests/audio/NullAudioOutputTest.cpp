@@ -2,7 +2,7 @@
 
 #include "engine/audio/NullAudioOutput.h"
 
-#include "audio/SilentClip.h"
+#include "tests/audio/SilentClip.h"
 
 using namespace Engine;
 

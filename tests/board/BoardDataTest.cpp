@@ -2,9 +2,9 @@
 
 #include "board/BlockTemplate.h"
 #include "board/BoardData.h"
-#include "board/BoardRows.h"
 #include "board/BoardText.h"
 #include "engine/log/LogCapture.h"
+#include "tests/board/BoardRows.h"
 
 using namespace DataOfBoard;
 using EBlockType = GlobalDefine::EBlockType;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardData.h"
-#include "board/BoardRows.h"
 #include "board/BoardText.h"
 #include "engine/log/LogCapture.h"
+#include "tests/board/BoardRows.h"
 
 using namespace DataOfBoard;
 using EMoveDir = GlobalDefine::EMoveDir;

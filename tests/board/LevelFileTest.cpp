@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardData.h"
-#include "board/BoardRows.h"
 #include "board/BoardText.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
+#include "tests/board/BoardRows.h"
 
 using namespace DataOfBoard;
 using EMoveDir = GlobalDefine::EMoveDir;

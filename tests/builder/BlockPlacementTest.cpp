@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardRows.h"
 #include "solver/AutomaticBoardBuilder.h"
+#include "tests/board/BoardRows.h"
 
 using DataOfBoard::BoardData;
 using EBlockType = GlobalDefine::EBlockType;

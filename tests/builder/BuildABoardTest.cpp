@@ -5,7 +5,7 @@
 #include "board/BoardText.h"
 #include "engine/log/LogCapture.h"
 #include "solver/AutomaticBoardBuilder.h"
-#include "solver/HashLibraryFolder.h"
+#include "tests/solver/HashLibraryFolder.h"
 
 using DataOfBoard::BoardData;
 using DataOfBoard::BoardMoves;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BlockTemplate.h"
-#include "board/BoardRows.h"
 #include "solver/AutomaticBoardBuilder.h"
+#include "tests/board/BoardRows.h"
 
 using Rows = std::vector<std::string>;
 

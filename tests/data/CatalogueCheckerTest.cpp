@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
 #include "data/CatalogueChecker.h"
+#include "tests/data/ContentFixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "data/CatalogueOutlet.h"
 #include "data/LevelCategoryPackMgr.h"
-#include "data/TableFixture.h"
 #include "engine/headless/FixedPlatform.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/data/TableFixture.h"
 
 // Records what the catalogue tells the layers above it, and keeps the
 // categories' passed levels as the progress store would.

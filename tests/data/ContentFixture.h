@@ -7,8 +7,8 @@
 #include "data/CatalogueTextChecker.h"
 #include "data/StaticDataMgr.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/TempFolder.h"
-#include "support/TwoMoveBoards.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TwoMoveBoards.h"
 
 // A small catalogue that is sound in every respect, put straight into the
 // static data maps, with a level folder of its own:

@@ -2,7 +2,7 @@
 
 #include "data/FileDes.h"
 #include "engine/log/LogCapture.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using Engine::LogCapture;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CatalogueFixture.h"
 #include "data/CryptoPrefs.h"
 #include "engine/log/LogCapture.h"
+#include "tests/data/CatalogueFixture.h"
 
 using Engine::LogCapture;
 using Mgr = LevelCategoryPackMgr;

@@ -4,7 +4,7 @@
 #include "data/LevelMoveSync.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

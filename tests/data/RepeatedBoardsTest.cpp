@@ -4,7 +4,7 @@
 #include "board/BoardText.h"
 #include "data/RepeatedBoards.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/FolderCfg.h"
 #include "engine/log/LogCapture.h"
-#include "TableFixture.h"
+#include "tests/data/TableFixture.h"
 
 using Engine::BinaryWriter;
 using Engine::LogCapture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TableFixture.h"
 #include "engine/headless/FixedPlatform.h"
+#include "tests/data/TableFixture.h"
 
 using Engine::BinaryWriter;
 using Language = StringMgr::ELanguage;

@@ -9,7 +9,7 @@
 #include "data/StringMgr.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // A resource root of its own with encrypted tables written by the test, and a
 // static data manager emptied before and after.

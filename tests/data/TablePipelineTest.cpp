@@ -2,7 +2,7 @@
 
 #include "data/TablePipeline.h"
 #include "data/TableSourceReader.h"
-#include "TableFixture.h"
+#include "tests/data/TableFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/BatchFixture.h"
 #include "engine/log/LogCapture.h"
+#include "tests/editor/BatchFixture.h"
 
 using EBlockType = GlobalDefine::EBlockType;
 

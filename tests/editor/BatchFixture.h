@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardRows.h"
 #include "data/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/LogCapture.h"
 #include "game/BoardLoader.h"
 #include "solver/BoardHashLibrary.h"
-#include "solver/HashLibraryFolder.h"
+#include "tests/board/BoardRows.h"
+#include "tests/solver/HashLibraryFolder.h"
 
 // A working folder of its own with an empty hash library, a level table the
 // test fills and the batch tools over them.

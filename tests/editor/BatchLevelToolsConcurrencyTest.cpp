@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/BatchFixture.h"
 #include "engine/log/LogCapture.h"
+#include "tests/editor/BatchFixture.h"
 
 // Several builds at once share the queue, the counters and the hash library;
 // a check afterwards runs its jobs one at a time.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
-#include "editor/BatchFixture.h"
 #include "engine/log/LogCapture.h"
 #include "solver/AutomaticBoardBuilder.h"
+#include "tests/editor/BatchFixture.h"
 
 using DataOfBoard::BoardMoves;
 using DataOfBoard::BoardText;

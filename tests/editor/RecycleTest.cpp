@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
-#include "editor/BatchFixture.h"
 #include "editor/RecycledLevels.h"
 #include "engine/log/LogCapture.h"
+#include "tests/editor/BatchFixture.h"
 
 namespace fs = std::filesystem;
 using DataOfBoard::BoardMoves;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
-#include "Recorder.h"
+#include "tests/engine/Recorder.h"
 
 using namespace Engine;
 using EngineTest::Recorder;

@@ -5,7 +5,7 @@
 #include "engine/headless/FixedPlatform.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 

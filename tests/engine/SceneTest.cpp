@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
-#include "Recorder.h"
+#include "tests/engine/Recorder.h"
 
 using namespace Engine;
 using EngineTest::Recorder;

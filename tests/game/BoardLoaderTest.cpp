@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardRows.h"
 #include "board/BoardText.h"
 #include "data/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/LogCapture.h"
 #include "game/BoardLoader.h"
 #include "game/IOHelper.h"
-#include "support/WorkingFolder.h"
+#include "tests/board/BoardRows.h"
+#include "tests/support/WorkingFolder.h"
 
 using DataOfBoard::BoardText;
 using Rows = std::vector<std::string>;

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/prefs/PrefsStore.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using Engine::PrefsStore;
 

@@ -3,7 +3,7 @@
 #include "engine/headless/FixedPlatform.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/PrefsStore.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using Engine::LogCapture;
 using Engine::PrefsStore;

@@ -3,7 +3,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 

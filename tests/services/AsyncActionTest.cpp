@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
-#include "services/AsyncAction.h"
+#include "services/events/AsyncAction.h"
 
 using namespace Engine;
 using Helper::AsyncAction;

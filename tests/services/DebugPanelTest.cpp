@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ProgressFixture.h"
 #include "data/LevelCategoryPackMgr.h"
 #include "engine/core/SceneManager.h"
-#include "services/_Debug.h"
+#include "services/progress/_Debug.h"
+#include "tests/services/ProgressFixture.h"
 
 using Mgr = LevelCategoryPackMgr;
 

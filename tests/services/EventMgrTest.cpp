@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
-#include "services/EventMgr.h"
+#include "services/events/EventMgr.h"
 
 using namespace Engine;
 

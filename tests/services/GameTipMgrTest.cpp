@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "services/ProgressTip.h"
-#include "services/TextOnlyTip.h"
-#include "services/TipIconPainter.h"
-#include "TipFixture.h"
+#include "services/tips/ProgressTip.h"
+#include "services/tips/TextOnlyTip.h"
+#include "services/tips/TipIconPainter.h"
+#include "tests/services/TipFixture.h"
 
 using namespace Engine;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ProgressFixture.h"
 #include "data/LevelCategoryPackMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"
-#include "services/SoundMgr.h"
+#include "services/sound/SoundMgr.h"
+#include "tests/services/ProgressFixture.h"
 
 using Engine::LogCapture;
 using nlohmann::json;

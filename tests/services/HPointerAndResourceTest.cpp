@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "services/H.h"
-#include "services/Resource.h"
-#include "support/TempFolder.h"
+#include "services/helpers/H.h"
+#include "services/helpers/Resource.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 

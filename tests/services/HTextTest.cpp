@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/H.h"
+#include "services/helpers/H.h"
 
 TEST(HTextTest, TimeStringsShowMinutesAndSecondsAndHoursFromOneHourOn) {
   const struct {

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
-#include "services/InputMgr.h"
+#include "services/helpers/InputMgr.h"
 
 using namespace Engine;
 using Dir = InputMgr::EDirKey;

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "ServicesFixture.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Object.h"
-#include "services/EventMgr.h"
-#include "services/GameTipMgr.h"
-#include "services/GlobalData.h"
 #include "services/GlobalObjs.h"
 #include "services/PlayerServices.h"
-#include "services/TextIconTip.h"
-#include "services/UmengMgr.h"
+#include "services/analytics/UmengMgr.h"
+#include "services/events/EventMgr.h"
+#include "services/progress/GlobalData.h"
+#include "services/tips/GameTipMgr.h"
+#include "services/tips/TextIconTip.h"
+#include "tests/services/ServicesFixture.h"
 
 // Records the events of the bus that a test listens to, in firing order.
 class EventRecorder {

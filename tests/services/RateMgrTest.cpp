@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
 #include "data/VersionInfo.h"
 #include "engine/core/Object.h"
-#include "services/RateMgr.h"
-#include "services/RatePanel.h"
+#include "services/analytics/RateMgr.h"
+#include "services/analytics/RatePanel.h"
+#include "tests/services/ServicesFixture.h"
 
 using Engine::Object;
 using Engine::Vector3;

@@ -10,9 +10,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "services/CanvasAdapter.h"
-#include "services/UIAdapter.h"
-#include "services/UIAjustForScreen.h"
+#include "services/helpers/CanvasAdapter.h"
+#include "services/helpers/UIAdapter.h"
+#include "services/helpers/UIAjustForScreen.h"
 
 using namespace Engine;
 using Ratio = UIAjustForScreen::ECommonScreenRatio;

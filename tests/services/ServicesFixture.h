@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/CatalogueFixture.h"
 #include "data/CryptoPrefs.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/headless/HeadlessGame.h"
-#include "services/AnalyticsLogPlugin.h"
+#include "services/analytics/AnalyticsLogPlugin.h"
+#include "tests/data/CatalogueFixture.h"
 
 // The small catalogue of CatalogueFixture (tables, preferences and data
 // folder of the test's own), the analytics log switched on, sound going to

@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "services/BgmCtrl.h"
-#include "services/PlayButtonClickSound.h"
-#include "services/SoundBtn.h"
-#include "services/SoundCtrl.h"
-#include "SoundFixture.h"
+#include "services/sound/BgmCtrl.h"
+#include "services/sound/PlayButtonClickSound.h"
+#include "services/sound/SoundBtn.h"
+#include "services/sound/SoundCtrl.h"
+#include "tests/services/SoundFixture.h"
 
 using namespace Engine;
 

@@ -13,9 +13,9 @@
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/prefs/PrefsStore.h"
-#include "services/EventMgr.h"
-#include "services/SoundMgr.h"
-#include "support/TempFolder.h"
+#include "services/events/EventMgr.h"
+#include "services/sound/SoundMgr.h"
+#include "tests/support/TempFolder.h"
 
 // A game with a bus and a sound manager on a kept object "GlobalObjs", the
 // null audio output and a preference file of the test's own. Clips are

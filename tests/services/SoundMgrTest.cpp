@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"
-#include "SoundFixture.h"
+#include "tests/services/SoundFixture.h"
 
 using namespace Engine;
 

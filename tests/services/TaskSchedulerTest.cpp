@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
-#include "services/TaskScheduler.h"
+#include "services/events/TaskScheduler.h"
 
 using namespace Engine;
 

@@ -12,11 +12,11 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "services/GameTipMgr.h"
-#include "services/GameTipMgrPrefab.h"
-#include "services/ProgressTipPanel.h"
-#include "services/TextIconTipPanel.h"
-#include "services/TextOnlyTipPanel.h"
+#include "services/tips/GameTipMgr.h"
+#include "services/tips/GameTipMgrPrefab.h"
+#include "services/tips/ProgressTipPanel.h"
+#include "services/tips/TextIconTipPanel.h"
+#include "services/tips/TextOnlyTipPanel.h"
 
 // The tip manager as the game builds it, on the reference 640 × 960 screen
 // (one canvas unit per pixel), stepped at 1/64 s.

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
 #include "engine/core/Object.h"
 #include "engine/log/LogCapture.h"
-#include "services/UmengMgr.h"
+#include "services/analytics/UmengMgr.h"
+#include "tests/services/ServicesFixture.h"
 
 using Engine::LogCapture;
 using nlohmann::json;

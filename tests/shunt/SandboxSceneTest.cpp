@@ -13,7 +13,7 @@
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardMoves.h"
-#include "board/BoardRows.h"
 #include "engine/log/LogCapture.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
+#include "tests/board/BoardRows.h"
 #include "tests/solver/HashLibraryFolder.h"
 
 using DataOfBoard::BoardData;

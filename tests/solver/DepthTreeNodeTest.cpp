@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/BoardRows.h"
 #include "solver/DepthTree.h"
+#include "tests/board/BoardRows.h"
 
 using DataOfBoard::BoardSnapshotPtr;
 using EMoveDir = GlobalDefine::EMoveDir;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "solver/BoardHashLibrary.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // Runs a test inside a fresh working directory, where the hash library
 // keeps its folder, with a fixed device name; the library is unloaded and

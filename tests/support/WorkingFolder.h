@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // A fresh temporary folder made the working directory for the life of the
 // object; the old working directory comes back afterwards. For code that

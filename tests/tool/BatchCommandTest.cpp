@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTableFile.h"
-#include "ToolTestSupport.h"
 #include "app/shunt-tool/commands/ToolInterrupt.h"
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/WorkingFolder.h"
+#include "tests/support/WorkingFolder.h"
+#include "tests/tool/LevelTableFile.h"
+#include "tests/tool/ToolTestSupport.h"
 
 namespace fs = std::filesystem;
 

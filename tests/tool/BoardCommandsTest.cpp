@@ -2,8 +2,8 @@
 
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/TempFolder.h"
-#include "tool/ToolTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 using namespace DataOfBoard;
 using EMoveDir = GlobalDefine::EMoveDir;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
 #include "board/BoardData.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/io/BinaryReader.h"
-#include "support/WorkingFolder.h"
+#include "tests/support/WorkingFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 using EBlockType = GlobalDefine::EBlockType;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
-#include "support/TempFolder.h"
-#include "support/TwoMoveBoards.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TwoMoveBoards.h"
+#include "tests/tool/ToolTestSupport.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
 #include "data/StringMgr.h"
 #include "engine/io/HostEnvironment.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
 #include "data/CryptoPrefs.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/io/BinaryWriter.h"
 #include "solver/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
-#include "tool/ToolTestSupport.h"
+#include "tests/tool/ToolTestSupport.h"
 
 using namespace DataOfBoard;
 using EMoveDir = GlobalDefine::EMoveDir;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 TEST(SyncMovesCommand, NamesTheLevelsWithoutASolutionAndFailsOnBadInput) {
   TempFolder dir;

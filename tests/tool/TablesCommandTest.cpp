@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "ToolTestSupport.h"
 #include "data/FileDes.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "data/LevelCategoryPackMgr.h"
 #include "data/PackData.h"
-#include "services/GlobalData.h"
+#include "services/progress/GlobalData.h"
 
 namespace {
 

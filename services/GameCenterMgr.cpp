@@ -1,3 +1,0 @@
-#include "services/GameCenterMgr.h"
-
-GameCenterMgr* GameCenterMgr::mInstance = nullptr;

@@ -1,3 +1,0 @@
-#include "services/PushNoticeMgr.h"
-
-PushNoticeMgr* PushNoticeMgr::mInstance = nullptr;

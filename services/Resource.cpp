@@ -1,7 +1,0 @@
-#include "services/Resource.h"
-
-#include "engine/core/Object.h"
-
-Engine::Object* Resource::Instantiate(Engine::Object* parent) const {
-  return mKind == EKind::Prefab ? Engine::Object::Instantiate(mPath, parent) : nullptr;
-}

@@ -1,7 +1,0 @@
-#include "services/TipStay.h"
-
-#include <algorithm>
-
-#include "services/H.h"
-
-float TipStay::ForText(std::string_view text) { return std::clamp(H::GetGrossTextReadTime(text), kMinStay, kMaxStay); }

@@ -1,0 +1,3 @@
+#include "services/analytics/GameCenterMgr.h"
+
+GameCenterMgr* GameCenterMgr::mInstance = nullptr;

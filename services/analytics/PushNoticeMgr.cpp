@@ -1,0 +1,3 @@
+#include "services/analytics/PushNoticeMgr.h"
+
+PushNoticeMgr* PushNoticeMgr::mInstance = nullptr;

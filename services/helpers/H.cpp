@@ -1,0 +1,144 @@
+#include "services/helpers/H.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/PrefabRegistry.h"
+#include "engine/graphics/Camera.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "services/helpers/Resource.h"
+#include "services/helpers/Utf8.h"
+
+using Engine::Log;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+std::string ResourcePathOf(std::string_view name, std::string_view subPath) {
+  return subPath.empty() ? std::string(name) : std::string(subPath) + "/" + std::string(name);
+}
+
+// A prefab registered under the path, else the file path + ".bytes" under
+// the resource root.
+std::shared_ptr<const Resource> Load(const std::string& path) {
+  auto resource = std::make_shared<Resource>();
+  resource->mPath = path;
+  if (Engine::PrefabRegistry::Exists(path)) {
+    resource->mKind = Resource::EKind::Prefab;
+    return resource;
+  }
+  std::ifstream file(Engine::HostEnvironment::ResourcePath(path, ".bytes"), std::ios::binary);
+  if (!file) return nullptr;
+  resource->mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return resource;
+}
+
+}  // namespace
+
+std::shared_ptr<const Resource> H::GetResource(std::string_view resourceName, std::string_view subPath) {
+  const std::string path = ResourcePathOf(resourceName, subPath);
+  auto resource = Load(path);
+  if (!resource) Log::Error("Didn't find resource at:" + path);
+  return resource;
+}
+
+std::shared_ptr<Engine::Sprite> H::GetResourceSprite(std::string_view resourceName, std::string_view subPath) {
+  const std::string path = ResourcePathOf(resourceName, subPath);
+  auto sprite = Engine::SpriteLibrary::Shared().Find(path);
+  if (!sprite) Log::Error("Didn't find Sprite resource at:" + path);
+  return sprite;
+}
+
+bool H::IsPointerDown() { return Engine::Input::Current().IsPointerDown(); }
+
+bool H::IsPointerUp() { return Engine::Input::Current().IsPointerUp(); }
+
+Vector3 H::PointerPosition() {
+  const Vector2 at = Engine::Input::Current().GetPointerPosition();
+  return {at.x, at.y, 0};
+}
+
+bool H::IsPointerOverUIObject() { return Engine::EventSystem::IsPointerOverUi(); }
+
+Vector3 H::UIPosToWorldPos(const Engine::Object* uiObj, float z, const Engine::Camera* camera) {
+  const auto* rect = uiObj ? uiObj->GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect) {
+    Log::Error("H.UIPosToWorldPos: Param uiObj is not a ui element");
+    return Vector3::Zero();
+  }
+  const Engine::Canvas* canvas = nullptr;
+  for (const Engine::Object* up = uiObj->GetParent(); up && !canvas; up = up->GetParent()) {
+    canvas = up->GetComponent<Engine::Canvas>();
+  }
+  return UIPosToWorldPos(rect->mAnchoredPosition, canvas, z, camera);
+}
+
+Vector3 H::UIPosToWorldPos(Vector2 uiPos, const Engine::Canvas* canvas, float z, const Engine::Camera* camera) {
+  Log::Warning("UIPosToWorldPos函数未经验证");
+  if (!camera) camera = Engine::Camera::Main();
+  const auto* scaler = canvas ? canvas->GetObject()->GetComponent<Engine::CanvasScaler>() : nullptr;
+  if (!scaler || scaler->m_UiScaleMode != Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
+    Log::Error("H.UIPosToWorldPos function only works when canvas's UIScaleMode==ScaleWithScreenSize");
+    return Vector3::Zero();
+  }
+  // Without a camera there is no world to land in.
+  if (!camera) return Vector3::Zero();
+  const Vector2 reference = scaler->m_ReferenceResolution;
+  Vector3 world = camera->ViewportToWorldPoint({uiPos.x / reference.x, uiPos.y / reference.y, z});
+  world.z = z;
+  return world;
+}
+
+std::string H::GetTimeString(int totalSeconds) {
+  const int hours = totalSeconds / 3600;
+  const int minutes = static_cast<int>(static_cast<double>(totalSeconds) / 60.0) - 60 * hours;
+  const int seconds = totalSeconds % 60;
+  std::string text = std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+  if (totalSeconds >= 3600) text = std::to_string(hours) + (minutes < 10 ? ":0" : ":") + text;
+  return text;
+}
+
+bool H::HasChinese(std::string_view str) {
+  for (char32_t c : Utf8::Decode(str)) {
+    if (c >= 0x4E00 && c <= 0x9FA5) return true;
+  }
+  return false;
+}
+
+std::string H::GetPlainText(std::string_view richText) {
+  std::string plain;
+  plain.reserve(richText.size());
+  size_t at = 0;
+  while (at < richText.size()) {
+    if (richText[at] == '<') {
+      // An unclosed '<' is text, not the start of a tag.
+      const size_t close = richText.find('>', at);
+      if (close != std::string_view::npos) {
+        at = close + 1;
+        continue;
+      }
+    }
+    plain.push_back(richText[at++]);
+  }
+  return plain;
+}
+
+float H::GetGrossTextReadTime(std::string_view text) {
+  const std::string plain = GetPlainText(text);
+  if (HasChinese(plain)) return 0.1f * static_cast<float>(Utf8::Decode(plain).size());
+  size_t words = 1;
+  for (char c : plain) {
+    if (c == ' ') ++words;
+  }
+  return 0.16f * static_cast<float>(words);
+}

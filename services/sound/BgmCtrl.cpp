@@ -1,0 +1,39 @@
+#include "services/sound/BgmCtrl.h"
+
+#include "data/CryptoPrefs.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+
+BgmCtrl* BgmCtrl::instance = nullptr;
+
+void BgmCtrl::OnCreated() { instance = this; }
+
+void BgmCtrl::OnDestroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void BgmCtrl::OnStart() {
+  audioSrc = GetComponent<Engine::AudioSource>();
+  bgmIndex = EBgmIndex::MENU;
+  if (!CryptoPrefs::GetBool("NotFirstLogin", false)) CryptoPrefs::SetFloat("AudioVol", 1);
+  PlayAt(bgmIndex);
+}
+
+void BgmCtrl::PlayAt(EBgmIndex index) {
+  const auto at = static_cast<size_t>(index);
+  if (!audioSrc || at >= bgmList.size()) return;
+  audioSrc->SetVolume(CryptoPrefs::GetFloat("AudioVol", 0));
+  audioSrc->mClip = bgmList[at];
+  audioSrc->Play();
+}
+
+void BgmCtrl::SwitchBgmByIndex(EBgmIndex index) { StartRoutine(SwitchTo(index)); }
+
+Engine::Routine BgmCtrl::SwitchTo(EBgmIndex index) {
+  while (audioSrc && audioSrc->GetVolume() > 0) {
+    audioSrc->SetVolume(audioSrc->GetVolume() - fadeSpeed * Engine::Time::DeltaTime());
+    co_await Engine::WaitForNextFrame();
+  }
+  PlayAt(index);
+}
