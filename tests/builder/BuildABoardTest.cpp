@@ -45,6 +45,17 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The builder's own lines: the library's background save logs its count
+// whenever it ends, which may fall between or after them.
+std::vector<std::string> BuilderTexts(const Engine::LogCapture& log) {
+  BoardHashLibrary::WaitForPendingSaves();
+  std::vector<std::string> texts;
+  for (const auto& text : log.Texts()) {
+    if (!StartsWith(text, "HashLibrary Saved:")) texts.push_back(text);
+  }
+  return texts;
+}
+
 class DetailLogOn {
  public:
   DetailLogOn() { AutomaticBoardBuilder::mDetailLog = true; }
@@ -105,7 +116,7 @@ TEST_F(BuildABoardTest, TheDetailLogFollowsTheAttempts) {
   std::vector<BoardSnapshotPtr> chain;
   auto board = AutomaticBoardBuilder::BuildABoard(6, 6, 6, chain, {}, 3);
   ASSERT_TRUE(board);
-  const auto texts = log.Texts();
+  const auto texts = BuilderTexts(log);
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(texts.front(), "  <color=blue>尝试第1填充方案</color>");
   EXPECT_TRUE(log.Contains("    添加木块:2"));
@@ -124,7 +135,7 @@ TEST_F(BuildABoardTest, AnUnreachableTargetFailsAfterFiftyAttempts) {
   EXPECT_FALSE(AutomaticBoardBuilder::BuildABoard(30, 4, 4, chain, {}, 1));
   EXPECT_EQ(log.Count("填充方案</color>"), 50u);
   EXPECT_TRUE(log.Contains("  <color=blue>尝试第50填充方案</color>"));
-  const auto texts = log.Texts();
+  const auto texts = BuilderTexts(log);
   // Followed by the date and time: "2026-12-22 19:41:07".
   EXPECT_TRUE(StartsWith(texts.back(), "<color=red>未找到方案</color> | 20")) << texts.back();
   EXPECT_EQ(texts.back().size(), std::string("<color=red>未找到方案</color> | ").size() + 19) << texts.back();
