@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "board/BoardData.h"
-#include "data/StaticDataMgr.h"
+#include "data/tables/StaticDataMgr.h"
 #include "editor/RecycledLevels.h"
 #include "engine/log/Log.h"
 #include "game/BoardLoader.h"

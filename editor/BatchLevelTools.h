@@ -13,7 +13,7 @@
 
 #include "board/BoardData.h"
 #include "board/GlobalDefine.h"
-#include "data/LevelData.h"
+#include "data/tables/LevelData.h"
 #include "engine/core/ThreadPool.h"
 
 // The map editor's batch tools over the level files of the development

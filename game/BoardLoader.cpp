@@ -1,6 +1,6 @@
 #include "game/BoardLoader.h"
 
-#include "data/StaticDataMgr.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/log/Log.h"
 #include "game/IOHelper.h"
 

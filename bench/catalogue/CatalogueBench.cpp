@@ -5,9 +5,9 @@
 // and the star total the menus ask for whenever a star count changes.
 #include <benchmark/benchmark.h>
 
-#include "data/CryptoPrefs.h"
-#include "data/LevelCategoryPackMgr.h"
-#include "data/StaticDataMgr.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "data/CryptoPrefs.h"
-#include "data/StaticDataMgr.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"

@@ -1,7 +1,7 @@
 #include "services/analytics/RateMgr.h"
 
-#include "data/CryptoPrefs.h"
-#include "data/VersionInfo.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/tables/VersionInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Wait.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "data/CatalogueOutlet.h"
-#include "data/CryptoPrefs.h"
-#include "data/LevelCategoryPackMgr.h"
-#include "data/StaticDataMgr.h"
-#include "data/StringMgr.h"
-#include "data/TipText.h"
+#include "data/catalogue/CatalogueOutlet.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/tables/StaticDataMgr.h"
+#include "data/tables/StringMgr.h"
+#include "data/tables/TipText.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "services/analytics/UmengMgr.h"

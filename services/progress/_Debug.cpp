@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/LevelCategoryPackMgr.h"
-#include "data/LevelData.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/LevelData.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "services/progress/GlobalData.h"

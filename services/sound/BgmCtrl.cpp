@@ -1,6 +1,6 @@
 #include "services/sound/BgmCtrl.h"
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardData.h"
-#include "data/CatalogueChecker.h"
-#include "data/CatalogueOutline.h"
-#include "data/StaticDataMgr.h"
+#include "data/checks/CatalogueChecker.h"
+#include "data/checks/CatalogueOutline.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 
 namespace {

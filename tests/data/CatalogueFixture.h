@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/CatalogueOutlet.h"
-#include "data/LevelCategoryPackMgr.h"
+#include "data/catalogue/CatalogueOutlet.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/headless/FixedPlatform.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/prefs/PrefsStore.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/CatalogueTextChecker.h"
-#include "data/StaticDataMgr.h"
+#include "data/checks/CatalogueTextChecker.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TwoMoveBoards.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/ClearData.h"
-#include "data/CryptoPrefs.h"
+#include "data/preferences/ClearData.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"

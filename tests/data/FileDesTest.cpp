@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/FileDes.h"
+#include "data/tables/FileDes.h"
 #include "engine/log/LogCapture.h"
 #include "tests/support/TempFolder.h"
 

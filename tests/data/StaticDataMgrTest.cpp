@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/FolderCfg.h"
+#include "data/tables/FolderCfg.h"
 #include "engine/log/LogCapture.h"
 #include "tests/data/TableFixture.h"
 

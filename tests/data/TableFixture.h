@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/DesCbcStream.h"
-#include "data/FileDes.h"
-#include "data/StaticDataMgr.h"
-#include "data/StringMgr.h"
+#include "data/tables/DesCbcStream.h"
+#include "data/tables/FileDes.h"
+#include "data/tables/StaticDataMgr.h"
+#include "data/tables/StringMgr.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
 #include "tests/support/TempFolder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/TablePipeline.h"
-#include "data/TableSourceReader.h"
+#include "data/sheets/TablePipeline.h"
+#include "data/sheets/TableSourceReader.h"
 #include "tests/data/TableFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/IAPData.h"
-#include "data/StringsData.h"
-#include "data/TableDecoder.h"
-#include "data/TableSourceReader.h"
+#include "data/sheets/TableDecoder.h"
+#include "data/sheets/TableSourceReader.h"
+#include "data/tables/IAPData.h"
+#include "data/tables/StringsData.h"
 #include "engine/io/BinaryWriter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/VersionInfo.h"
+#include "data/tables/VersionInfo.h"
 
 TEST(VersionInfo, TheBuildIsForGooglePlayWhereTheShopIsOff) {
   ASSERT_EQ(VersionInfo::mCurChannel, VersionInfo::EChannel::GooglePlay);

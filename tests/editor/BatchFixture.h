@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/StaticDataMgr.h"
+#include "data/tables/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/LogCapture.h"

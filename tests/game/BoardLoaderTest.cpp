@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
-#include "data/StaticDataMgr.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/LogCapture.h"
 #include "game/BoardLoader.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/LevelCategoryPackMgr.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/SceneManager.h"
 #include "services/progress/_Debug.h"
 #include "tests/services/ProgressFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/LevelCategoryPackMgr.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"

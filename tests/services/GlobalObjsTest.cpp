@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"

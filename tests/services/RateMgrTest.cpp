@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/VersionInfo.h"
+#include "data/tables/VersionInfo.h"
 #include "engine/core/Object.h"
 #include "services/analytics/RateMgr.h"
 #include "services/analytics/RatePanel.h"

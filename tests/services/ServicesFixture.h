@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/headless/HeadlessGame.h"

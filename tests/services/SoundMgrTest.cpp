@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/StringMgr.h"
+#include "data/tables/StringMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tool/ToolTestSupport.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DesCbcStream.h"
-#include "data/FileDes.h"
+#include "data/tables/DesCbcStream.h"
+#include "data/tables/FileDes.h"
 #include "engine/io/BinaryWriter.h"
 
 // One row of a level table written by a test.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "data/FileDes.h"
+#include "data/tables/FileDes.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tool/ToolTestSupport.h"

@@ -9,7 +9,7 @@
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolInterrupt.h"
 #include "app/shunt-tool/commands/ToolLogStream.h"
-#include "data/StaticDataMgr.h"
+#include "data/tables/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/core/Platform.h"
 #include "engine/io/HostEnvironment.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/shunt-tool/commands/ToolLogForward.h"
-#include "data/CatalogueChecker.h"
-#include "data/StaticDataMgr.h"
+#include "data/checks/CatalogueChecker.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 
 int RunCatalogueCheck(ToolIO& io) {

@@ -7,9 +7,9 @@
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "board/GlobalDefine.h"
-#include "data/LevelCategoryPackMgr.h"
-#include "data/LevelData.h"
-#include "data/PackData.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/LevelData.h"
+#include "data/tables/PackData.h"
 
 namespace {
 

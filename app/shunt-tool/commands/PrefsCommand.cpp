@@ -3,9 +3,9 @@
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
-#include "data/CryptoPrefs.h"
-#include "data/PrefsKeyList.h"
-#include "data/StaticDataMgr.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeyList.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "app/shunt-tool/commands/JsonText.h"
 #include "app/shunt-tool/commands/ToolCatalogue.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
-#include "data/LevelCategoryPackMgr.h"
-#include "data/PackData.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/PackData.h"
 #include "services/progress/GlobalData.h"
 
 namespace {

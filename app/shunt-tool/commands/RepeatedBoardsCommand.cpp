@@ -3,8 +3,8 @@
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
-#include "data/RepeatedBoards.h"
-#include "data/StaticDataMgr.h"
+#include "data/checks/RepeatedBoards.h"
+#include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 
 namespace {

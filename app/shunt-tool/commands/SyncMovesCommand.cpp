@@ -1,6 +1,6 @@
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
-#include "data/LevelMoveSync.h"
+#include "data/checks/LevelMoveSync.h"
 
 namespace {
 

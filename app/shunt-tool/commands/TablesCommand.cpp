@@ -4,10 +4,10 @@
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
-#include "data/FileDes.h"
-#include "data/TableDecoder.h"
-#include "data/TablePipeline.h"
-#include "data/TableSchema.h"
+#include "data/sheets/TableDecoder.h"
+#include "data/sheets/TablePipeline.h"
+#include "data/sheets/TableSchema.h"
+#include "data/tables/FileDes.h"
 
 namespace {
 

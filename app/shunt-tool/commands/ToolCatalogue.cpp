@@ -1,7 +1,7 @@
 #include "app/shunt-tool/commands/ToolCatalogue.h"
 
-#include "data/LevelCategoryPackMgr.h"
-#include "data/StaticDataMgr.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/StaticDataMgr.h"
 
 ToolCatalogue::ToolCatalogue(std::unique_ptr<Engine::PrefsStore> store) {
   Engine::PrefsStore::SetShared(std::move(store));

@@ -1,0 +1,26 @@
+#include "data/catalogue/Level.h"
+
+#include <string>
+
+#include "data/preferences/CryptoPrefs.h"
+#include "data/tables/LevelData.h"
+
+namespace {
+
+std::string KeyOf(const char* prefix, uint16_t id) { return prefix + std::to_string(id); }
+
+}  // namespace
+
+uint16_t Level::LevelID() const { return mData->mID; }
+
+void Level::Load() {
+  mStartCount = CryptoPrefs::GetInt(KeyOf("StartCount_", LevelID()), 0);
+  mIsBest = CryptoPrefs::GetBool(KeyOf("IsBest_", LevelID()), false);
+  mBestPlayMoves = CryptoPrefs::GetInt(KeyOf("BestPlayMoves_", LevelID()), 0);
+}
+
+void Level::Save() const {
+  if (mStartCount > 0) CryptoPrefs::SetInt(KeyOf("StartCount_", LevelID()), mStartCount);
+  if (mIsBest) CryptoPrefs::SetBool(KeyOf("IsBest_", LevelID()), true);
+  if (mBestPlayMoves > 0) CryptoPrefs::SetInt(KeyOf("BestPlayMoves_", LevelID()), mBestPlayMoves);
+}

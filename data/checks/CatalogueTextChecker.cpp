@@ -1,0 +1,94 @@
+#include "data/checks/CatalogueTextChecker.h"
+
+#include <array>
+
+#include "data/checks/CatalogueOutline.h"
+#include "data/tables/StaticDataMgr.h"
+
+namespace {
+
+constexpr std::array<const char*, StringsData::kMaxStrings> kLanguageNames = {"English", "simplified Chinese",
+                                                                              "traditional Chinese"};
+
+// Callers draw one of six wordings at random.
+constexpr int kVariants = 6;
+
+std::vector<CatalogueTextChecker::RequiredText> MakeRequiredTexts() {
+  std::vector<CatalogueTextChecker::RequiredText> texts;
+  auto numbered = [&](const std::string& title, const std::string& word) {
+    texts.push_back({title, false});
+    for (int n = 1; n <= kVariants; ++n) texts.push_back({word + std::to_string(n), true});
+  };
+  numbered("获得星星标题", "获得星星提示");
+  numbered("获得道具标题", "获得道具提示");
+  texts.push_back({"新难度解锁提示标题", false});
+  texts.push_back({"新难度解锁提示", false});
+  texts.push_back({"每日奖励提示标题", false});
+  texts.push_back({"每日奖励提示内容", false});
+  texts.push_back({"任务提示标题", false});
+  texts.push_back({"任务开始提示", true});
+  texts.push_back({"任务进度提示", true});
+  texts.push_back({"任务完成提示", false});
+  texts.push_back({"后续任务开始提示", true});
+  return texts;
+}
+
+// Problems of one row: `what` names the row for the reader.
+void CheckSlots(const StringsData& row, const std::string& what, bool takesCount, std::vector<std::string>& problems) {
+  for (size_t slot = 0; slot < row.mStrings.size(); ++slot) {
+    if (row.mStrings[slot].empty()) {
+      problems.push_back(what + ": no " + kLanguageNames[slot] + " text");
+    } else if (takesCount && row.mStrings[slot].find("[%d]") == std::string::npos) {
+      problems.push_back(what + ": the " + std::string(kLanguageNames[slot]) + " text has no [%d] for the count");
+    }
+  }
+}
+
+void CheckName(const StaticDataMgr& tables, uint16_t stringID, const std::string& owner,
+               std::vector<std::string>& problems) {
+  const std::string what = owner + "'s name (string " + std::to_string(stringID) + ")";
+  const StringsData* row = tables.mStringsDataMap.Find(stringID);
+  if (!row) {
+    problems.push_back(what + ": no such string");
+  } else {
+    CheckSlots(*row, what, false, problems);
+  }
+}
+
+}  // namespace
+
+const std::vector<CatalogueTextChecker::RequiredText>& CatalogueTextChecker::RequiredTexts() {
+  static const std::vector<RequiredText> texts = MakeRequiredTexts();
+  return texts;
+}
+
+std::vector<std::string> CatalogueTextChecker::Check(const StaticDataMgr& tables) {
+  std::vector<std::string> problems;
+  const CatalogueOutline outline(tables);
+  for (const CatalogueOutline::GroupTypeOutline& group : outline.mGroupTypes) {
+    CheckName(tables, group.mNamingRow->mGroupTypeName, "group type " + std::to_string(group.mGroupTypeID), problems);
+  }
+  for (const CatalogueOutline::CategoryOutline& category : outline.mCategories) {
+    CheckName(tables, category.mNamingRow->mCategoryName, "category " + std::to_string(category.mCategoryID), problems);
+  }
+  for (const PackData& pack : tables.mPackDataMap) {
+    CheckName(tables, pack.mPackName, "pack " + std::to_string(pack.mID), problems);
+  }
+  for (const RequiredText& text : RequiredTexts()) {
+    // The game takes the first row of a reference name, as StringMgr does.
+    const StringsData* row = nullptr;
+    for (const StringsData& candidate : tables.mStringsDataMap) {
+      if (candidate.mRefName == text.mRefName) {
+        row = &candidate;
+        break;
+      }
+    }
+    if (!row) {
+      problems.push_back("text " + text.mRefName + ": no string has this reference name");
+    } else {
+      CheckSlots(*row, "text " + text.mRefName + " (string " + std::to_string(row->mID) + ")", text.mTakesCount,
+                 problems);
+    }
+  }
+  return problems;
+}
