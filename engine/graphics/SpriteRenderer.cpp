@@ -16,6 +16,20 @@ Rect SpriteRenderer::GetBounds() const {
   return {std::fmin(x0, x1), std::fmin(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
 }
 
+void SpriteRenderer::SetMaterialFloat(std::string_view name, float value) {
+  auto found = mMaterialValues.find(name);
+  if (found != mMaterialValues.end()) {
+    found->second = value;
+  } else {
+    mMaterialValues.emplace(std::string(name), value);
+  }
+}
+
+float SpriteRenderer::GetMaterialFloat(std::string_view name, float fallback) const {
+  auto found = mMaterialValues.find(name);
+  return found == mMaterialValues.end() ? fallback : found->second;
+}
+
 bool SpriteRenderer::IsVisible() const { return mSprite && IsEnabled() && GetObject()->IsShownInHierarchy(); }
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -19,6 +22,16 @@ class SpriteRenderer : public Component {
   int mSortingOrder = 0;
   bool mFlipX = false;
   bool mFlipY = false;
+  // A turn of the picture about its centre, counter-clockwise.
+  float mAngleDegrees = 0;
+  // Named values of the sprite's material: "_ClipLeft", "_ClipRight",
+  // "_ClipTop", "_ClipBottom" (a viewport rectangle the sprite is cut to)
+  // and "_ScrollX", "_ScrollY" (a wrapped offset of the picture, in whole
+  // pictures) are honoured when the frame is composed.
+  std::map<std::string, float, std::less<>> mMaterialValues;
+  void SetMaterialFloat(std::string_view name, float value);
+  float GetMaterialFloat(std::string_view name, float fallback = 0) const;
+  bool HasMaterialFloat(std::string_view name) const { return mMaterialValues.find(name) != mMaterialValues.end(); }
 
   // The picture's rectangle in world units (x, y of its lower-left corner);
   // empty without a sprite.

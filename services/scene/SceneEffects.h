@@ -1,0 +1,12 @@
+#pragma once
+
+// The painted effects the game's scenes name, registered as prefabs:
+//   "Effects/Win"          confetti and sparks over the win screen
+//   "Effects/StarGlow"     a soft pulse and sparkles around a star being won
+//   "Effects/AddTipItem"   a burst of light for hint items gained
+//   "Effects/AddStar"      a burst of gold for stars gained
+// Each is a tree of particle systems that removes itself when it has played.
+class SceneEffects {
+ public:
+  static void RegisterPrefabs();
+};
