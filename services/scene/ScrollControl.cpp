@@ -103,9 +103,11 @@ void ScrollControl::Drag() {
       deltaMove = (pointer.y - mouseOldPos.y) * scrollSpeedRadio * scrollRatioByScreen;
       Move(deltaMove);
     }
+    if (!mouseDown) return;  // pulled to the overshoot limit: the bounce took over
   } else if (std::fabs(dy) < std::fabs(dx)) {
     deltaMove = -(pointer.x - mouseOldPos.x) * scrollSpeedRadio * scrollRatioByScreen;
     Move(deltaMove);
+    if (!mouseDown) return;
   } else if (std::fabs(dy) > 1) {
     // A vertical gesture on a horizontal scroller belongs to someone else.
     mouseDown = false;
