@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "data/StringMgr.h"
+#include "data/tables/StringMgr.h"
 #include "engine/core/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameSource.h"
