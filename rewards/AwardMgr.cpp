@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/CryptoPrefs.h"
-#include "data/StringMgr.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/tables/StringMgr.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/AwardDayIcon.h"
-#include "services/GameTipMgr.h"
-#include "services/GlobalData.h"
+#include "services/tips/GameTipMgr.h"
+#include "services/progress/GlobalData.h"
 
 bool AwardMgr::mReturnFromMenu = false;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/StringMgr.h"
+#include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -14,7 +14,7 @@
 #include "rewards/AwardDayIcon.h"
 #include "rewards/AwardMgr.h"
 #include "rewards/RewardArt.h"
-#include "services/TipIconPainter.h"
+#include "services/tips/TipIconPainter.h"
 
 using namespace Engine;
 

@@ -8,7 +8,7 @@
 #include "engine/render/ArtPainter.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteLibrary.h"
-#include "services/TipIconPainter.h"
+#include "services/tips/TipIconPainter.h"
 
 using Engine::Color;
 using Engine::Rect;

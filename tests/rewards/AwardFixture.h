@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "data/CryptoPrefs.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/SceneManager.h"
 #include "rewards/AwardDayIcon.h"
 #include "rewards/AwardMgr.h"
 #include "rewards/AwardScene.h"
-#include "services/ProgressFixture.h"
+#include "tests/services/ProgressFixture.h"
 
 // The game's "Start" services with the scene "Award" as the game builds it,
 // and the device clock fixed on 24 December 2026, 10:00 local time.

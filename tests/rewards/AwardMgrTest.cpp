@@ -1,6 +1,6 @@
 #include <string>
 
-#include "AwardFixture.h"
+#include "tests/rewards/AwardFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

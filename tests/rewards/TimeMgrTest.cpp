@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "LocalHttpServer.h"
+#include "tests/rewards/LocalHttpServer.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Object.h"
 #include "engine/headless/FixedPlatform.h"
