@@ -5,10 +5,11 @@
 
 #include "app/shunt/game/SandboxScene.h"
 #include "engine/core/SceneManager.h"
+#include "rewards/AwardScene.h"
 
 namespace {
 using Entry = std::pair<std::string_view, void (*)()>;
-constexpr std::array<Entry, 1> kScenes{{{SandboxScene::kName, &SandboxScene::Build}}};
+constexpr std::array<Entry, 2> kScenes{{{SandboxScene::kName, &SandboxScene::Build}, {AwardScene::kName, &AwardScene::Build}}};
 }  // namespace
 
 void SceneCatalog::RegisterAll(Engine::SceneManager& scenes) {
