@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "game/BoardLoader.h"
 #include "game/IOHelper.h"
+#include "menu/PreviewCreator.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
 
@@ -75,7 +76,7 @@ std::vector<GlobalDefine::EBlockType> BatchLevelTools::GetExcludedTypes(const Le
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (text.find("all") != std::string::npos) return {};
   static const std::pair<EBlockType, const char*> kTokens[] = {
-      {EBlockType::H_2, "h2"}, {EBlockType::H_3, "h3"}, {EBlockType::H_4, "h4"},  {EBlockType::V_2, "v2"},
+      {EBlockType::H_2, "h2"}, {EBlockType::H_3, "h3"}, {EBlockType::H_4, "h4"},   {EBlockType::V_2, "v2"},
       {EBlockType::V_3, "v3"}, {EBlockType::V_4, "v4"}, {EBlockType::SQ_2, "sq2"},
   };
   std::vector<EBlockType> excluded;
@@ -321,14 +322,15 @@ void BatchLevelTools::CheckJob() {
 // ---- recycling ----
 
 void BatchLevelTools::RecycleLevelFiles(uint16_t firstID, uint16_t lastID) {
-  StartRoutine([this, next = static_cast<int>(firstID), last = static_cast<int>(lastID)]() mutable -> std::optional<double> {
-    if (next > last) {
-      Engine::Log::Info("<color=green>回收完成</color>");
-      return std::nullopt;
-    }
-    RecycleLevel(static_cast<uint16_t>(next++));
-    return 0.0;
-  });
+  StartRoutine(
+      [this, next = static_cast<int>(firstID), last = static_cast<int>(lastID)]() mutable -> std::optional<double> {
+        if (next > last) {
+          Engine::Log::Info("<color=green>回收完成</color>");
+          return std::nullopt;
+        }
+        RecycleLevel(static_cast<uint16_t>(next++));
+        return 0.0;
+      });
 }
 
 void BatchLevelTools::RecycleLevel(uint16_t levelID) {
@@ -375,4 +377,21 @@ bool BatchLevelTools::RestoreOne(const LevelData& record) {
   Engine::Log::Info("回收站恢复关卡:" + Id(id));
   Report(id, ELevelResult::Restored);
   return true;
+}
+
+int BatchLevelTools::RefreshAllPreviews(uint16_t firstID, uint16_t lastID) {
+  PreviewCreator* creator = PreviewCreator::mInstance;
+  if (!creator) {
+    Engine::Log::Error("RefreshAllPreviews: no PreviewCreator");
+    return 0;
+  }
+  int drawn = 0;
+  for (int id = firstID; id <= lastID; ++id) {
+    const auto levelID = static_cast<uint16_t>(id);
+    if (!std::filesystem::exists(BoardLoader::LevelFilePath(levelID))) continue;
+    // A preview kept from before the level file changed would be saved as it was.
+    creator->ForgetLevelPreview(levelID);
+    if (creator->CreateLevelPreview(levelID, true)) ++drawn;
+  }
+  return drawn;
 }

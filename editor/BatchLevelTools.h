@@ -43,14 +43,14 @@ class BatchLevelTools {
 
   // What became of one level, for progress displays.
   enum class ELevelResult {
-    Built,           // built and saved
-    BuildFailed,     // build failed; the level is queued again
-    BuildDropped,    // build failed kMaxBuildFailures times; given up
-    NoRecord,        // no record in the level table
-    CheckPassed,     // the stored solution works
-    CheckRepaired,   // re-solved and saved
-    CheckUnsolvable, // no solution: the file was deleted
-    CheckFailed,     // unreadable, or the repaired file could not be saved
+    Built,            // built and saved
+    BuildFailed,      // build failed; the level is queued again
+    BuildDropped,     // build failed kMaxBuildFailures times; given up
+    NoRecord,         // no record in the level table
+    CheckPassed,      // the stored solution works
+    CheckRepaired,    // re-solved and saved
+    CheckUnsolvable,  // no solution: the file was deleted
+    CheckFailed,      // unreadable, or the repaired file could not be saved
     Recycled,
     Restored,
   };
@@ -78,6 +78,13 @@ class BatchLevelTools {
   // Replaces every level that does not suit its record by a suitable
   // recycled board, where there is one.
   void CheckLevelDataFindUsableLevelsInRecycledFolder();
+
+  // Redraws and saves the preview of every level firstID … lastID that has
+  // a file in the development folder, through the live PreviewCreator;
+  // answers how many were drawn (0, with an error logged, without a
+  // creator). A preview that could not be written is logged by the creator.
+  static int RefreshAllPreviews(uint16_t firstID = 1, uint16_t lastID = kLastPreviewLevelID);
+  static constexpr uint16_t kLastPreviewLevelID = 2999;
 
   // Runs the routines that are due at `now` (seconds on a steady clock) and
   // reports the levels finished since the last call; answers when the next

@@ -1,5 +1,7 @@
 #include "services/helpers/H.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -11,11 +13,14 @@
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "services/helpers/Resource.h"
+#include "services/helpers/TextureScaler.h"
 #include "services/helpers/Utf8.h"
 
 using Engine::Log;
@@ -141,4 +146,66 @@ float H::GetGrossTextReadTime(std::string_view text) {
     if (c == ' ') ++words;
   }
   return 0.16f * static_cast<float>(words);
+}
+
+void H::CopyTexture2D(const Engine::Texture& srcTex, Engine::Rect srcUVRect, Engine::Texture& destText, int destX,
+                      int destY) {
+  if (srcUVRect.x + srcUVRect.width > 1) srcUVRect.width = 1 - srcUVRect.x;
+  if (srcUVRect.y + srcUVRect.height > 1) srcUVRect.height = 1 - srcUVRect.y;
+  const int srcW = srcTex.Width(), srcH = srcTex.Height();
+  // Whole pixels of the 0..1 units; the nudge keeps 1 - 0.6 of 10 pixels at
+  // 4 where float rounding would make it 3.99999.
+  auto pixels = [](float part, int size) {
+    return static_cast<int>(std::floor(static_cast<double>(part) * size + 1e-4));
+  };
+  const int sx = pixels(srcUVRect.x, srcW);
+  const int sy = pixels(srcUVRect.y, srcH);
+  const int w = std::min(pixels(srcUVRect.width, srcW), destText.Width() - destX);
+  const int h = std::min(pixels(srcUVRect.height, srcH), destText.Height() - destY);
+  if (sx >= 0 && sy >= 0 && destX >= 0 && destY >= 0 && sx + w <= srcW && sy + h <= srcH) {
+    // Whole rows at a time: every preview is a few dozen of these copies.
+    const auto& src = srcTex.Pixels();
+    auto& dest = destText.MutablePixels();
+    for (int j = 0; j < h; ++j) {
+      const auto from = src.begin() + static_cast<ptrdiff_t>(sy + j) * srcW + sx;
+      std::copy(from, from + w, dest.begin() + static_cast<ptrdiff_t>(destY + j) * destText.Width() + destX);
+    }
+  } else {
+    for (int j = 0; j < h; ++j) {
+      for (int i = 0; i < w; ++i) destText.SetPixel(destX + i, destY + j, srcTex.GetPixel(sx + i, sy + j));
+    }
+  }
+  destText.Apply();
+}
+
+void H::ClearPixels(Engine::Texture& texture, Engine::Color fillColor) {
+  texture.Fill(Engine::Color32::From(fillColor));
+  texture.Apply();
+}
+
+std::shared_ptr<Engine::Sprite> H::CreateSprite(std::shared_ptr<Engine::Texture> texture) {
+  if (!texture) return nullptr;
+  const Engine::RectInt whole{0, 0, texture->Width(), texture->Height()};
+  return std::make_shared<Engine::Sprite>(std::move(texture), whole, 0.5f, 0.5f, 100.0f);
+}
+
+bool H::SaveTextureToPNG(const Engine::Texture& saveTexture, const std::string& fileName) {
+  std::string error;
+  if (Engine::PngFile::Save(saveTexture, fileName, &error)) return true;
+  Log::Error("H.SaveTextureToPNG: " + fileName + ": " + error);
+  return false;
+}
+
+std::shared_ptr<Engine::Texture> H::CloneTexture2D(const Engine::Texture& srcTexture, float scale) {
+  auto copy = std::make_shared<Engine::Texture>(srcTexture.Width(), srcTexture.Height());
+  copy->SetName(srcTexture.Name());
+  copy->SetFilter(srcTexture.Filter());
+  copy->SetPixels(srcTexture.Pixels());
+  copy->Apply();
+  if (scale != 1.0f) {
+    TextureScaler::Scale(*copy, static_cast<int>(std::floor(static_cast<float>(srcTexture.Width()) * scale)),
+                         static_cast<int>(std::floor(static_cast<float>(srcTexture.Height()) * scale)),
+                         Engine::FilterMode::Trilinear);
+  }
+  return copy;
 }

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "engine/core/Vector3.h"
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
 
 namespace Engine {
 class Camera;
 class Canvas;
 class Object;
 class Sprite;
+class Texture;
 }  // namespace Engine
 
 class Resource;
@@ -53,4 +56,24 @@ class H {
   // the reference resolution, to world space with the given z.
   static Engine::Vector3 UIPosToWorldPos(Engine::Vector2 uiPos, const Engine::Canvas* canvas, float z,
                                          const Engine::Camera* camera = nullptr);
+
+  // Pictures drawn pixel by pixel (the level previews). Pixel (0, 0) is the
+  // bottom-left corner.
+  //
+  // Copies the part of srcTex given in 0..1 units of its size (clipped to
+  // the image) into destText with its bottom-left corner at (destX, destY),
+  // pixels replacing pixels, no blending; what would fall beyond the right
+  // or top edge of destText is left out. Applies destText.
+  static void CopyTexture2D(const Engine::Texture& srcTex, Engine::Rect srcUVRect, Engine::Texture& destText, int destX,
+                            int destY);
+  // Every pixel the fill colour; applies.
+  static void ClearPixels(Engine::Texture& texture, Engine::Color fillColor);
+  // The whole image, pivot at its centre, 100 pixels per unit.
+  static std::shared_ptr<Engine::Sprite> CreateSprite(std::shared_ptr<Engine::Texture> texture);
+  // A 32-bit PNG of the image; a file of that name is replaced whole. False,
+  // with the reason logged, when it could not be written.
+  static bool SaveTextureToPNG(const Engine::Texture& saveTexture, const std::string& fileName);
+  // A copy; unless scale is 1, resized to floor(width × scale) ×
+  // floor(height × scale) with trilinear filtering.
+  static std::shared_ptr<Engine::Texture> CloneTexture2D(const Engine::Texture& srcTexture, float scale);
 };

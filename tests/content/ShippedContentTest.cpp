@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardData.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/checks/CatalogueChecker.h"
 #include "data/checks/CatalogueOutline.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
+#include "engine/prefs/PrefsStore.h"
+#include "menu/LevelPreviewChecker.h"
+#include "menu/PreviewStudio.h"
 
 namespace {
 
@@ -32,6 +36,19 @@ class ShippedContentTest : public ::testing::Test {
 
 TEST_F(ShippedContentTest, PassesTheContentCheck) {
   EXPECT_EQ(CatalogueChecker::Check(Tables(), kResources + "/Levels"), std::vector<std::string>{});
+}
+
+// Rebuilt or re-ordered levels change the board behind an id; the committed
+// pictures must follow (scripts/build-content redraws them).
+TEST_F(ShippedContentTest, ShipsACurrentPreviewOfEveryLevel) {
+  Engine::PrefsStore::SetShared(std::make_unique<Engine::PrefsStore>(""));
+  ASSERT_TRUE(LevelCategoryPackMgr::Load());
+  {
+    PreviewStudio studio;
+    EXPECT_EQ(LevelPreviewChecker::Check(studio.Creator(), Tables(), kResources), std::vector<std::string>{});
+  }
+  LevelCategoryPackMgr::Clear();
+  Engine::PrefsStore::SetShared(nullptr);
 }
 
 // What the check does not judge but the catalogue was designed to be: a

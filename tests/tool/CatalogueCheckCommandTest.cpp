@@ -36,9 +36,23 @@ class CatalogueCheckCommandTest : public ::testing::Test {
       mDir.Write("Resources/Levels/" + std::to_string(id) + ".bytes",
                  std::string(bw.Bytes().begin(), bw.Bytes().end()));
     }
+    WritePreviews();
     Engine::HostEnvironment::SetResourceRoot(mDir.File("Resources"));
   }
   void TearDown() override { Engine::HostEnvironment::SetResourceRoot(""); }
+
+  // `previews` works on Assets/Resources of the working directory: here one
+  // that leads to the fixture's resource root.
+  void WritePreviews() {
+    std::filesystem::create_directories(mDir.File("work/Assets"));
+    std::filesystem::create_directory_symlink(mDir.File("Resources"), mDir.File("work/Assets/Resources"));
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(mDir.File("work"));
+    ToolResult drawn = RunTool({"previews"});
+    std::filesystem::current_path(old);
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    ASSERT_EQ(drawn.out.rfind("36 previews written to Assets/Resources/LevelPreviews/ in ", 0), 0u) << drawn.out;
+  }
 
   void BuildTables() {
     ToolResult build = RunTool({"tables", "build", "--src", mDir.File("Tables"), "--out", mDir.File("Resources/Xml")});
@@ -104,4 +118,55 @@ TEST_F(CatalogueCheckCommandTest, RepeatedBoardsAreListedAndDeletedOnRequest) {
   EXPECT_TRUE(std::filesystem::exists(mDir.File("Resources/Levels/3.bytes")));
   EXPECT_EQ(RunTool({"repeated-boards"}).code, 0);
   EXPECT_EQ(RunTool({"repeated-boards", "x"}).code, 2);
+}
+
+TEST_F(CatalogueCheckCommandTest, AMissingOrStalePreviewIsAProblem) {
+  const std::string previews = mDir.File("Resources/LevelPreviews/");
+  std::filesystem::remove(previews + "7.png");
+  // Level 30's board on level 3's id: its preview shows another board now.
+  std::filesystem::copy_file(mDir.File("Resources/Levels/30.bytes"), mDir.File("Resources/Levels/3.bytes"),
+                             std::filesystem::copy_options::overwrite_existing);
+  mDir.Write("Resources/Levels/30.bytes", mDir.Read("Resources/Levels/29.bytes"));
+  mDir.Write("Resources/LevelPreviews/31.png", "not a picture");
+  ToolResult r = RunTool({"catalogue", "--check"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out,
+            "level 30: the same board as level 29\n"
+            "level 3: the preview " +
+                previews + "3.png is stale: it does not show " + mDir.File("Resources/Levels/3.bytes") +
+                "\n"
+                "level 7: no preview " +
+                previews +
+                "7.png\n"
+                "level 30: the preview " +
+                previews + "30.png is stale: it does not show " + mDir.File("Resources/Levels/30.bytes") +
+                "\n"
+                "level 31: " +
+                previews + "31.png is no picture\n");
+}
+
+TEST_F(CatalogueCheckCommandTest, PreviewsTakesARangeAndRefusesBadOnes) {
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(mDir.File("work"));
+  std::filesystem::remove_all("Assets/Resources/LevelPreviews");
+  ToolResult some = RunTool({"previews", "5", "6"});
+  EXPECT_EQ(some.code, 0) << some.err;
+  EXPECT_EQ(some.out.rfind("2 previews written to Assets/Resources/LevelPreviews/", 0), 0u) << some.out;
+  EXPECT_TRUE(std::filesystem::exists("Assets/Resources/LevelPreviews/6.png"));
+  EXPECT_FALSE(std::filesystem::exists("Assets/Resources/LevelPreviews/7.png"));
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"previews", "5"},
+                                                                                   {"previews", "a", "b"},
+                                                                                   {"previews", "6", "5"},
+                                                                                   {"previews", "0", "5"},
+                                                                                   {"previews", "1", "2", "3"},
+                                                                                   {"previews", "--all"}}) {
+    ToolResult r = RunTool(bad);
+    EXPECT_EQ(r.code, 2) << ::testing::PrintToString(bad);
+    EXPECT_NE(r.err.find("see 'shunt-tool help previews'"), std::string::npos) << r.err;
+  }
+  std::filesystem::remove(mDir.File("Resources/Xml/Pack.bytes"));
+  ToolResult noTables = RunTool({"previews"});
+  EXPECT_EQ(noTables.code, 2);
+  EXPECT_NE(noTables.err.find("the tables under Assets/Resources/Xml do not load"), std::string::npos) << noTables.err;
+  std::filesystem::current_path(old);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <thread>
+#include <tuple>
 
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
@@ -89,8 +90,8 @@ class Progress {
     const double elapsed = Elapsed();
     mOut << "[" << mDone;
     if (mTotal > 0) mOut << "/" << mTotal;
-    mOut << "] level " << levelID << ": " << ResultText(result) << "  "
-         << Fixed(elapsed, 1) << " s  " << Fixed(elapsed > 0 ? static_cast<double>(mDone) / elapsed : 0, 2) << " levels/s\n";
+    mOut << "] level " << levelID << ": " << ResultText(result) << "  " << Fixed(elapsed, 1) << " s  "
+         << Fixed(elapsed > 0 ? static_cast<double>(mDone) / elapsed : 0, 2) << " levels/s\n";
   }
 
   void Summary(const std::string& what, bool interrupted) {
@@ -178,13 +179,10 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
   }
   uint16_t first = 0, last = 0;
   if (ranged) {
-    ToolArgs range({"--first", words[1], "--last", words[2]}, {"first", "last"}, {});
-    auto a = range.Number("first", 1, 65535);
-    auto b = range.Number("last", 1, 65535);
-    if (!range.Ok()) return Fail(io, "level ids are whole numbers from 1 to 65535");
-    if (*a > *b) return Fail(io, "the first level id is greater than the last");
-    first = static_cast<uint16_t>(*a);
-    last = static_cast<uint16_t>(*b);
+    std::string error;
+    auto range = ToolArgs::LevelRange(words[1], words[2], &error);
+    if (!range) return Fail(io, error);
+    std::tie(first, last) = *range;
   }
   auto seed = parsed.Number("seed", 0, 4294967295LL);
   if (!parsed.Ok()) return Fail(io, parsed.Error());
@@ -223,4 +221,6 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
 
 }  // namespace
 
-ToolCommand MakeBatchCommand() { return {"batch", "build, check, recycle and restore ranges of level files", kHelp, Run}; }
+ToolCommand MakeBatchCommand() {
+  return {"batch", "build, check, recycle and restore ranges of level files", kHelp, Run};
+}

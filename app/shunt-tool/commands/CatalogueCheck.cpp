@@ -1,11 +1,30 @@
 #include "app/shunt-tool/commands/CatalogueCheck.h"
 
 #include <filesystem>
+#include <sstream>
 
+#include "app/shunt-tool/commands/ToolCatalogue.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "data/checks/CatalogueChecker.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
+#include "menu/LevelPreviewChecker.h"
+#include "menu/PreviewStudio.h"
+
+namespace {
+
+// The previews of the level files, judged against what the boards draw now;
+// nothing when the catalogue does not build (the table checks say why).
+std::vector<std::string> CheckPreviews(const std::string& root) {
+  std::ostringstream quiet;
+  ToolLogForward log(quiet);
+  ToolCatalogue catalogue(std::make_unique<Engine::PrefsStore>(""));
+  if (!catalogue.Ok()) return {};
+  PreviewStudio studio;
+  return LevelPreviewChecker::Check(studio.Creator(), StaticDataMgr::mInstance(), root);
+}
+
+}  // namespace
 
 int RunCatalogueCheck(ToolIO& io) {
   const std::string root = Engine::HostEnvironment::ResourceRoot();
@@ -20,12 +39,12 @@ int RunCatalogueCheck(ToolIO& io) {
       return kToolBadInput;
     }
   }
-  const std::vector<std::string> problems =
-      CatalogueChecker::Check(data, (std::filesystem::path(root) / "Levels").string());
+  std::vector<std::string> problems = CatalogueChecker::Check(data, (std::filesystem::path(root) / "Levels").string());
+  const size_t levelCount = data.mLevelDataMap.size(), packCount = data.mPackDataMap.size();
+  for (std::string& problem : CheckPreviews(root)) problems.push_back(std::move(problem));
   for (const std::string& problem : problems) io.out << problem << "\n";
   if (problems.empty()) {
-    io.out << "the content is sound: " << data.mLevelDataMap.size() << " levels in " << data.mPackDataMap.size()
-           << " packs\n";
+    io.out << "the content is sound: " << levelCount << " levels in " << packCount << " packs\n";
   } else {
     io.err << problems.size() << " problems in the content under " << root << "\n";
   }

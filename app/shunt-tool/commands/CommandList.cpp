@@ -12,19 +12,12 @@ ToolCommand MakeSolveCommand();
 ToolCommand MakeCatalogueCommand();
 ToolCommand MakeBuildBoardCommand();
 ToolCommand MakeBatchCommand();
+ToolCommand MakePreviewsCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
-      MakeVersionCommand(),
-      MakeTablesCommand(),
-      MakePrefsCommand(),
-      MakeShowCommand(),
-      MakeHashCommand(),
-      MakeSyncMovesCommand(),
-      MakeRepeatedBoardsCommand(),
-      MakeSolveCommand(),
-      MakeCatalogueCommand(),
-      MakeBuildBoardCommand(),
-      MakeBatchCommand(),
+      MakeVersionCommand(),   MakeTablesCommand(),     MakePrefsCommand(),          MakeShowCommand(),
+      MakeHashCommand(),      MakeSyncMovesCommand(),  MakeRepeatedBoardsCommand(), MakeSolveCommand(),
+      MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
   };
 }

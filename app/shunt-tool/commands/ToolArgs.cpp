@@ -60,3 +60,19 @@ std::optional<long long> ToolArgs::Number(const std::string& name, long long min
   }
   return value;
 }
+
+std::optional<std::pair<uint16_t, uint16_t>> ToolArgs::LevelRange(const std::string& first, const std::string& last,
+                                                                  std::string* error) {
+  ToolArgs range({"--first", first, "--last", last}, {"first", "last"}, {});
+  auto a = range.Number("first", 1, 65535);
+  auto b = range.Number("last", 1, 65535);
+  if (!range.Ok()) {
+    *error = "level ids are whole numbers from 1 to 65535";
+    return std::nullopt;
+  }
+  if (*a > *b) {
+    *error = "the first level id is greater than the last";
+    return std::nullopt;
+  }
+  return std::pair{static_cast<uint16_t>(*a), static_cast<uint16_t>(*b)};
+}

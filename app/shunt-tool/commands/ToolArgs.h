@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Splits a command's arguments into positionals, `--name value` options and
@@ -24,6 +26,11 @@ class ToolArgs {
   // Parses an option as a whole number within [min, max]; sets the error text
   // when it is present but not such a number.
   std::optional<long long> Number(const std::string& name, long long min, long long max);
+
+  // Two words as a range of level ids first..last (1 to 65535, first not
+  // above last); nothing, with the reason in *error, otherwise.
+  static std::optional<std::pair<uint16_t, uint16_t>> LevelRange(const std::string& first, const std::string& last,
+                                                                 std::string* error);
 
  private:
   std::vector<std::string> mPositionals;
