@@ -25,6 +25,12 @@ bool AutomaticBoardBuilder::SolveBoard(const BoardData& inBoardData, std::vector
   return solved != nullptr;
 }
 
+ExactSearchResult AutomaticBoardBuilder::SolveBoardExact(const BoardData& inBoardData,
+                                                        std::vector<BoardSnapshotPtr>& outSnapshotOfMoves,
+                                                        const ExactSearchLimits& limits) {
+  return ExactSearch::Run(inBoardData, limits, outSnapshotOfMoves);
+}
+
 std::unique_ptr<BoardData> AutomaticBoardBuilder::CalculateBoardMoves(
     const BoardData& oriBoard, int maxSteps, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves,
     const CheckGoalDelegate& checkGoalFunction, const BlockMoveFilterDelegate& blockMoveFilter, SearchStats* outStats) {

@@ -14,6 +14,7 @@
 #include "solver/BoardSearch.h"
 #include "solver/BuildRandom.h"
 #include "solver/DepthTreeNode.h"
+#include "solver/ExactSearch.h"
 #include "solver/SearchDelegates.h"
 
 // The level tools' solver and board builder. Every member is static and
@@ -41,6 +42,13 @@ class AutomaticBoardBuilder {
   // (start first, goal last, one snapshot per move) and logs the time taken.
   static bool SolveBoard(const DataOfBoard::BoardData& inBoardData,
                          std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves);
+
+  // A truly shortest solution, by the unpruned search (ExactSearch), within
+  // the limits; the outcome says whether a limit ended the search. The chain
+  // is filled only when solved. Nothing is recorded in the hash library.
+  static ExactSearchResult SolveBoardExact(const DataOfBoard::BoardData& inBoardData,
+                                           std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
+                                           const ExactSearchLimits& limits = {});
 
   // The goal board with mUseSteps set to the solution's move count, or null.
   // On success the chain runs from the start to the goal; otherwise it is

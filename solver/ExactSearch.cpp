@@ -1,0 +1,203 @@
+#include "solver/ExactSearch.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "solver/AutomaticBoardBuilder.h"
+#include "solver/ExactExpander.h"
+#include "solver/ExactKeySet.h"
+#include "solver/ExactLayers.h"
+#include "solver/ExactStateCodec.h"
+#include "solver/SearchBoard.h"
+
+using DataOfBoard::BoardData;
+using DataOfBoard::BoardSnapshotPtr;
+
+namespace {
+
+// Parents expanded before their children are looked up together: enough
+// lookups in flight to hide the memory latency, few enough to stay in cache.
+constexpr size_t kBatchParents = 64;
+constexpr size_t kPrefetchAhead = 16;
+
+enum class PassEnd { LayerDone, Goal, StateLimit };
+
+template <typename Key>
+class Searcher {
+ public:
+  using Child = typename ExactExpander<Key>::Child;
+
+  Searcher(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits)
+      : mExpander(board, codec), mCodec(codec), mLimits(limits) {}
+
+  ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
+    ExactSearchResult result;
+    result.mStats.mKeyBits = mCodec.Bits();
+    const Key startKey = mCodec.Encode<Key>(mExpander.Board().StartState());
+    mLayers.Push(startKey);
+    mLayers.EndLayer();
+    mSet.Reset(1);
+    mSet.Insert(startKey);
+    const auto maxMoves = static_cast<size_t>(std::max(mLimits.maxMoves, 0));
+    for (size_t depth = 0;; ++depth) {
+      if (mLayers.LayerSize(depth) == 0) return Finish(result, EExactOutcome::NoSolution, depth - 1);
+      if (depth >= maxMoves) return Finish(result, EExactOutcome::MoveLimit, depth);
+      const PassEnd end = Pass(depth);
+      if (end == PassEnd::Goal) {
+        TraceBack(depth, start, outSnapshotOfMoves);
+        result.mGoal = BoardData::CreateFromSnapshot(*outSnapshotOfMoves.back());
+        result.mGoal->mUseSteps = static_cast<uint16_t>(depth + 1);
+        return Finish(result, EExactOutcome::Solved, depth + 1);
+      }
+      mLayers.EndLayer();
+      if (end == PassEnd::StateLimit) return Finish(result, EExactOutcome::StateLimit, depth);
+      RebuildSet(depth + 1);
+    }
+  }
+
+ private:
+  ExactSearchResult Finish(ExactSearchResult& result, EExactOutcome outcome, size_t moves) {
+    NotePeak();
+    result.mOutcome = outcome;
+    result.mMoves = static_cast<int>(moves);
+    result.mStats.mSlideResults = mSlideResults;
+    result.mStats.mExpanded = mExpanded;
+    result.mStats.mVisited = mLayers.Size();
+    result.mStats.mPeakBytes = mPeakBytes;
+    return std::move(result);
+  }
+
+  // Expands layer `depth` into the next one. At a goal, its key and its
+  // parent's index are in mGoalKey and mGoalParent.
+  PassEnd Pass(size_t depth) {
+    const size_t end = mLayers.LayerEnd(depth);
+    for (size_t first = mLayers.LayerBegin(depth); first < end; first += kBatchParents) {
+      const size_t last = std::min(end, first + kBatchParents);
+      mChildren.clear();
+      for (size_t parent = first; parent < last; ++parent) {
+        bool goal = false;
+        ++mExpanded;
+        mExpander.Expand(mLayers.At(parent), [&](const Child& child) {
+          ++mSlideResults;
+          if (child.goal) {
+            goal = true;
+            mGoalKey = child.key;
+            return false;
+          }
+          mChildren.push_back(child.key);
+          return true;
+        });
+        if (goal) {
+          mGoalParent = parent;
+          return PassEnd::Goal;
+        }
+      }
+      if (!InsertNew()) return PassEnd::StateLimit;
+    }
+    return PassEnd::LayerDone;
+  }
+
+  // Adds the new ones among mChildren to the set and the layer being built,
+  // in order; false when the state limit was passed.
+  bool InsertNew() {
+    mSet.Reserve(mSet.Size() + mChildren.size());
+    mSlots.resize(mChildren.size());
+    for (size_t i = 0; i < mChildren.size(); ++i) mSlots[i] = mSet.SlotOf(mChildren[i]);
+    for (size_t i = 0; i < std::min(kPrefetchAhead, mSlots.size()); ++i) mSet.Prefetch(mSlots[i]);
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+      if (i + kPrefetchAhead < mSlots.size()) mSet.Prefetch(mSlots[i + kPrefetchAhead]);
+      if (mSet.InsertAt(mSlots[i], mChildren[i])) {
+        mLayers.Push(mChildren[i]);
+        if (mLayers.Size() > mLimits.maxStates) return false;
+      }
+    }
+    NotePeak();
+    return true;
+  }
+
+  // The set for expanding `layer`: that layer and the one before it.
+  void RebuildSet(size_t layer) {
+    NotePeak();
+    const size_t from = mLayers.LayerBegin(layer - 1);
+    const size_t to = mLayers.LayerEnd(layer);
+    // Room for the layer to come as well, guessed as twice the last one.
+    mSet.Reset(to - from + 2 * mLayers.LayerSize(layer));
+    mSlots.resize(std::min<size_t>(to - from, 4096));
+    for (size_t first = from; first < to; first += mSlots.size()) {
+      const size_t count = std::min(mSlots.size(), to - first);
+      for (size_t i = 0; i < count; ++i) mSlots[i] = mSet.SlotOf(mLayers.At(first + i));
+      for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) mSet.Prefetch(mSlots[i + kPrefetchAhead]);
+        mSet.InsertAt(mSlots[i], mLayers.At(first + i));
+      }
+    }
+  }
+
+  // Fills the chain from the start to the goal met while expanding `depth`.
+  void TraceBack(size_t depth, const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
+    std::vector<Key> keys = {mGoalKey, mLayers.At(mGoalParent)};
+    std::vector<Key> neighbours;
+    for (size_t layer = depth; layer-- > 0;) {
+      neighbours.clear();
+      mExpander.Expand(keys.back(), [&](const Child& child) {
+        neighbours.push_back(child.key);
+        return true;
+      });
+      std::sort(neighbours.begin(), neighbours.end());
+      for (size_t i = mLayers.LayerBegin(layer); i < mLayers.LayerEnd(layer); ++i) {
+        if (std::binary_search(neighbours.begin(), neighbours.end(), mLayers.At(i))) {
+          keys.push_back(mLayers.At(i));
+          break;
+        }
+      }
+    }
+    outSnapshotOfMoves.clear();
+    outSnapshotOfMoves.push_back(start);
+    for (size_t i = keys.size() - 1; i-- > 0;) {
+      mExpander.Load(keys[i]);
+      outSnapshotOfMoves.push_back(mExpander.Board().CreateSnapshot());
+    }
+  }
+
+  void NotePeak() {
+    const size_t bytes = mLayers.MemoryBytes() + mSet.MemoryBytes() +
+                         (mChildren.capacity() + mSlots.capacity()) * sizeof(Key);
+    mPeakBytes = std::max({mPeakBytes, bytes, mLayers.MemoryBytes() + mSet.PeakBytes()});
+  }
+
+  ExactExpander<Key> mExpander;
+  const ExactStateCodec& mCodec;
+  const ExactSearchLimits& mLimits;
+  ExactLayers<Key> mLayers;
+  ExactKeySet<Key> mSet;
+  std::vector<Key> mChildren;
+  std::vector<size_t> mSlots;
+  Key mGoalKey = 0;
+  size_t mGoalParent = 0;
+  uint64_t mSlideResults = 0;
+  uint64_t mExpanded = 0;
+  size_t mPeakBytes = 0;
+};
+
+}  // namespace
+
+ExactSearchResult ExactSearch::Run(const BoardData& board, const ExactSearchLimits& limits,
+                                   std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
+  const BoardSnapshotPtr start = board.CreateSnapshot();
+  SearchBoard searchBoard(*start);
+  ExactSearchResult unsearchable;
+  if (!searchBoard.Usable()) {
+    Engine::Log::Error("SolveBoardExact: the board is too large to search");
+    return unsearchable;
+  }
+  if (searchBoard.RedBlocks().empty()) {
+    Engine::Log::Error(AutomaticBoardBuilder::kNoRedBlockText);
+    return unsearchable;
+  }
+  const ExactStateCodec codec(searchBoard);
+  if (codec.FitsWord()) return Searcher<uint64_t>(searchBoard, codec, limits).Run(start, outSnapshotOfMoves);
+  if (codec.FitsWide()) return Searcher<ExactWideKey>(searchBoard, codec, limits).Run(start, outSnapshotOfMoves);
+  Engine::Log::Error("SolveBoardExact: the board has too many blocks to search exactly");
+  return unsearchable;
+}

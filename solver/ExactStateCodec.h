@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "board/GlobalDefine.h"
+#include "solver/SearchBoard.h"
+
+// An unsigned integer twice a machine word wide, for the boards whose state
+// does not fit one word.
+__extension__ using ExactWideKey = unsigned __int128;
+
+// A search state packed into one integer, exactly: no two states share a key.
+//
+// A state is every block's anchor. A block keeps its row when it only slides
+// sideways and its column when it only slides up and down, so it needs a bit
+// field for each axis it moves along and nothing for the other; each field
+// holds the block's position along that axis (0 at the leftmost or topmost
+// place the block can reach) in as few bits as the positions need. A straight
+// block on an 8 x 8 board costs three bits, a square six, so a board of up to
+// about twenty blocks packs into one 64-bit word.
+//
+// Sliding a block one cell changes exactly one field by one, so a child's key
+// is its parent's plus a fixed step per cell (ordinary unsigned arithmetic:
+// a step the other way wraps around, and the sum lands back in range).
+class ExactStateCodec {
+ public:
+  using Anchor = SearchBoard::Anchor;
+  using EMoveDir = GlobalDefine::EMoveDir;
+
+  explicit ExactStateCodec(const SearchBoard& board);
+
+  // Bits a key needs.
+  int Bits() const { return mBits; }
+  bool FitsWord() const { return mBits <= 64; }
+  bool FitsWide() const { return mBits <= 128; }
+
+  template <typename Key>
+  Key Encode(std::span<const Anchor> anchors) const {
+    Key key = 0;
+    for (size_t i = 0; i < mFields.size(); ++i) {
+      const Field& f = mFields[i];
+      const int at = anchors[i] - f.base;
+      const int row = at / mStride;
+      const int col = at - row * mStride;
+      key |= static_cast<Key>(col) << f.colShift;
+      key |= static_cast<Key>(row) << f.rowShift;
+    }
+    return key;
+  }
+
+  template <typename Key>
+  void Decode(Key key, std::span<Anchor> outAnchors) const {
+    for (size_t i = 0; i < mFields.size(); ++i) {
+      const Field& f = mFields[i];
+      const auto col = static_cast<int>(static_cast<uint32_t>(key >> f.colShift) & f.colMask);
+      const auto row = static_cast<int>(static_cast<uint32_t>(key >> f.rowShift) & f.rowMask);
+      outAnchors[i] = static_cast<Anchor>(f.base + col + row * mStride);
+    }
+  }
+
+  // What one cell of slide of a block that way adds to a key.
+  template <typename Key>
+  Key Step(size_t block, EMoveDir dir) const {
+    const Field& f = mFields[block];
+    switch (dir) {
+      case EMoveDir::Left: return Key{0} - (Key{1} << f.colShift);
+      case EMoveDir::Right: return Key{1} << f.colShift;
+      case EMoveDir::Up: return Key{0} - (Key{1} << f.rowShift);
+      case EMoveDir::Down: return Key{1} << f.rowShift;
+      default: return 0;
+    }
+  }
+
+ private:
+  struct Field {
+    int base = 0;  // the anchor with both fields at 0
+    uint32_t colMask = 0;
+    uint32_t rowMask = 0;
+    // A field of width 0 is read with mask 0 from any shift; shift 0 keeps
+    // the reads defined.
+    int colShift = 0;
+    int rowShift = 0;
+  };
+
+  std::vector<Field> mFields;
+  int mStride = 1;
+  int mBits = 0;
+};
