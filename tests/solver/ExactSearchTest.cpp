@@ -64,9 +64,9 @@ TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
   const bool terminal = Engine::Log::IsTerminalEnabled();
   Engine::Log::SetTerminalEnabled(false);
   std::mt19937 random(17);
-  constexpr size_t kBudget = 1000;
+  constexpr size_t kBudget = 600;
   int compared[9] = {}, solved = 0, unsolvable = 0, wide = 0, limited = 0;
-  for (int i = 0; i < 800; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     Oracle::RandomBoardShape shape;
     shape.size = static_cast<uint8_t>(5 + i % 4);
     const int cells = shape.size * shape.size;
@@ -108,11 +108,11 @@ TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
     wide += exact.mStats.mKeyBits > 64;
   }
   Engine::Log::SetTerminalEnabled(terminal);
-  for (int size = 5; size <= 8; ++size) EXPECT_GE(compared[size], 100) << "size " << size;
-  EXPECT_GE(solved, 300);
-  EXPECT_GE(unsolvable, 250);
-  EXPECT_GE(limited, 30);
-  EXPECT_GE(wide, 50);
+  for (int size = 5; size <= 8; ++size) EXPECT_GE(compared[size], 150) << "size " << size;
+  EXPECT_GE(solved, 400);
+  EXPECT_GE(unsolvable, 350);
+  EXPECT_GE(limited, 40);
+  EXPECT_GE(wide, 70);
 }
 
 TEST(ExactSearch, SolvesABoardThePrunedSearchCallsUnsolvable) {

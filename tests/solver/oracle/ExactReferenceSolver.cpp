@@ -50,29 +50,31 @@ ExactReferenceResult SolveExactly(const BoardData& board, int maxMoves, size_t m
       return result;
     }
     std::vector<size_t> next;
+    BoardData parentBoard;
+    BoardData child;
     for (const size_t parent : frontier) {
-      const auto parentBoard = BoardData::CreateFromSnapshot(*states[parent]);
-      for (const BlockData& block : parentBoard->BlockDic()) {
+      parentBoard.LoadFromSnapshot(*states[parent]);
+      for (const BlockData& block : parentBoard.BlockDic()) {
         for (const EMoveDir dir : {EMoveDir::Left, EMoveDir::Right, EMoveDir::Up, EMoveDir::Down}) {
           const bool horizontal = dir == EMoveDir::Left || dir == EMoveDir::Right;
           if (horizontal ? !BlockData::CanMoveHorizontally(block.Type())
                          : !BlockData::CanMoveVertically(block.Type())) {
             continue;
           }
-          auto child = BoardData::CreateFromSnapshot(*states[parent]);
-          while (child->TryBlockMove(block.BlockID(), dir)) {
-            if (IsGoal(*child)) {
+          child.LoadFromSnapshot(*states[parent]);
+          while (child.TryBlockMove(block.BlockID(), dir)) {
+            if (IsGoal(child)) {
               result.end = ExactReferenceResult::EEnd::Solved;
               result.moves = depth + 1;
-              result.chain = {child->CreateSnapshot()};
+              result.chain = {child.CreateSnapshot()};
               for (size_t at = parent; at != 0; at = parents[at]) result.chain.push_back(states[at]);
               result.chain.push_back(states[0]);
               std::reverse(result.chain.begin(), result.chain.end());
               return result;
             }
-            if (seen.emplace(CodesOf(*child), states.size()).second) {
+            if (seen.emplace(CodesOf(child), states.size()).second) {
               next.push_back(states.size());
-              states.push_back(child->CreateSnapshot());
+              states.push_back(child.CreateSnapshot());
               parents.push_back(parent);
               if (states.size() > maxStates) {
                 result.end = ExactReferenceResult::EEnd::OutOfBudget;
