@@ -10,7 +10,9 @@
 // table and reads it into a board. The game reads the packaged resources
 // ("Levels/<id>"); the level tools read and write the development folder.
 //
-// The loaders that also build the board's view come with the view.
+// The view loaders also build the board view that shows the level.
+class Board;
+
 class BoardLoader {
  public:
   static constexpr const char* kResourceFolder = "Levels";
@@ -23,4 +25,10 @@ class BoardLoader {
   // unreadable; each case is logged.
   static std::unique_ptr<DataOfBoard::BoardData> LoadBoardDataFromResources(uint16_t levelID);
   static std::unique_ptr<DataOfBoard::BoardData> LoadBoardDataFromFile(uint16_t levelID);
+
+  // A board view of the level's size showing it, or null (logged) when the
+  // level cannot be read or the view cannot be made. From the development
+  // folder the board always appears without the animation.
+  static Board* LoadBoardFromResources(uint16_t levelID, bool showWithAnimation);
+  static Board* LoadBoardFromFile(uint16_t levelID);
 };

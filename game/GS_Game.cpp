@@ -1,0 +1,122 @@
+#include "game/GS_Game.h"
+
+#include "board/BoardData.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Text.h"
+#include "data/catalogue/Level.h"
+#include "game/Block.h"
+#include "game/BlockPicker.h"
+#include "game/Board.h"
+#include "game/GameLogic.h"
+#include "game/LogicStateMachine.h"
+#include "game/MoveGuide.h"
+#include "services/events/EventMgr.h"
+#include "services/progress/GlobalData.h"
+#include "services/sound/SoundMgr.h"
+
+GS_Game* GS_Game::mInstance = nullptr;
+
+namespace {
+
+DataOfBoard::BoardData* CurrentBoardData() {
+  GameLogic* logic = GameLogic::mInstance;
+  return logic && logic->mBoard ? logic->mBoard->mBoardData.get() : nullptr;
+}
+
+int SolutionLength() {
+  const DataOfBoard::BoardData* board = CurrentBoardData();
+  return board && board->mBoardMoves ? static_cast<int>(board->mBoardMoves->Count()) : 0;
+}
+
+}  // namespace
+
+void GS_Game::OnCreated() { mInstance = this; }
+
+void GS_Game::OnDestroyed() {
+  if (mInstance == this) mInstance = nullptr;
+}
+
+void GS_Game::OnShown() {
+  if (m_GameUI) m_GameUI->Show();
+  EventMgr::AddEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
+  BlockPicker::SetEnabled(true);
+}
+
+void GS_Game::OnHidden() {
+  if (m_GameUI) m_GameUI->Hide();
+  EventMgr::RemoveEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
+  BlockPicker::SetEnabled(false);
+}
+
+void GS_Game::OnStateEnter(const std::string& param) {
+  (void)param;
+  BlockPicker::SetEnabled(true);
+  if (const DataOfBoard::BoardData* board = CurrentBoardData()) mHistoryList.push_back(board->CreateSnapshot());
+  RefreshMovesText();
+  MoveGuide::Init(GameLogic::mInstance ? GameLogic::mInstance->mBoard : nullptr);
+}
+
+void GS_Game::OnStateExit(const std::string& param) {
+  (void)param;
+  mHistoryList.clear();
+}
+
+void GS_Game::RefreshMovesText() {
+  if (m_CurMovesText) m_CurMovesText->mText = std::to_string(mCurMoves) + "/" + std::to_string(SolutionLength());
+}
+
+void GS_Game::OnBlockPutDown(const std::any& param) {
+  const DataOfBoard::BoardData* board = CurrentBoardData();
+  if (!board) return;
+  const std::string* text = EventMgr::TextOf(param);
+  auto snapshot = board->CreateSnapshot();
+  const bool unchanged = !mHistoryList.empty() && snapshot->IsEqual(*mHistoryList.back());
+  if (unchanged) return;
+  // The same block again along the same axis continues the last move.
+  const bool continues = text && *text == mLastPutdownParam;
+  if (!continues) {
+    mLastPutdownParam = text ? *text : std::string();
+    ++mCurMoves;
+    RefreshMovesText();
+    mHistoryList.push_back(snapshot);
+  }
+  const DataOfBoard::BlockData* red = board->GetRedBlock();
+  if (red && red->HasCell(board->GetExitCell())) {
+    OnGameWin();
+    return;
+  }
+  if (!continues && mCurMoves > SolutionLength()) EventMgr::FireEvent("MoveCountOverBestMoves");
+}
+
+void GS_Game::OnGameWin() {
+  Engine::Log::Info("Game Win");
+  GameLogic* logic = GameLogic::mInstance;
+  if (logic) {
+    logic->mGameResult = GameLogic::EGameResult::Win;
+    logic->mUsedMovesWhenFinish = mCurMoves;
+  }
+  BlockPicker::SetEnabled(false);
+  if (logic) logic->UpdateAndSaveCurLevelStarsAndBestMoves(mCurMoves);
+  if (GameLogic::mCurLevelData) GlobalData::OnLevelPassed(GameLogic::mCurLevelData->LevelID());
+  StartRoutine(ExitAnimation());
+  SoundMgr::PlaySoundEffect("GameResult", 1.0f);
+}
+
+Engine::Routine GS_Game::ExitAnimation() {
+  GameLogic* logic = GameLogic::mInstance;
+  Block* red = logic && logic->mBoard ? logic->mBoard->GetRedBlock() : nullptr;
+  if (red) {
+    Engine::Object* object = red->GetObject();
+    const float targetX = object->GetPosition().x + 5.0f;
+    while (object->GetPosition().x < targetX) {
+      Engine::Vector3 position = object->GetPosition();
+      position.x += 10.0f * Engine::Time::DeltaTime();
+      object->SetPosition(position);
+      co_await Engine::WaitForNextFrame();
+    }
+  }
+  if (mStateMachine) mStateMachine->ChangeState("Result", "");
+}

@@ -1,0 +1,146 @@
+#include "game/GameScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/GlobalDefine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/BoardPrefabs.h"
+#include "game/GS_Game.h"
+#include "game/GS_Ready.h"
+#include "game/GS_Result.h"
+#include "game/GameLogic.h"
+#include "game/KeyboardPlay.h"
+#include "game/MoveGuide.h"
+
+using namespace Engine;
+using EBlockType = GlobalDefine::EBlockType;
+
+namespace {
+
+constexpr int kGuideFrameOrder = 4;
+constexpr int kSelectionOrder = 5;
+constexpr int kGuideArrowOrder = 7;
+
+Object* MakePicture(Object* parent, const std::string& name, const std::string& sprite, float z, int order) {
+  Object* object = Object::Create(name, parent);
+  object->SetLocalPosition({0, 0, z});
+  auto* renderer = object->AddComponent<SpriteRenderer>();
+  renderer->mSprite = SpriteLibrary::Shared().Find(sprite);
+  renderer->mSortingOrder = order;
+  return object;
+}
+
+void BuildBackdrop(const Camera& camera) {
+  Object* backdrop = MakePicture(nullptr, "Backdrop", "Sprites/UI/Background", 5.0f, -10);
+  const auto* renderer = backdrop->GetComponent<SpriteRenderer>();
+  if (!renderer->mSprite) return;
+  // Covers the view on any screen shape.
+  const float width = std::max(camera.ViewWidth(), camera.ViewHeight()) * 1.2f;
+  backdrop->SetLocalScale({width / renderer->mSprite->WorldWidth(), camera.ViewHeight() * 1.05f / renderer->mSprite->WorldHeight(), 1});
+}
+
+MoveGuide* BuildMoveGuide() {
+  Object* root = Object::Create("MoveGuide");
+  auto* guide = root->AddComponent<MoveGuide>();
+  auto frame = [&](EBlockType type) {
+    return MakePicture(root, "Frame_" + GlobalDefine::Name(type), "Sprites/Guide/Frame_" + GlobalDefine::Name(type), -0.2f,
+                       kGuideFrameOrder);
+  };
+  guide->m_Frame_H2 = frame(EBlockType::H_2);
+  guide->m_Frame_H3 = frame(EBlockType::H_3);
+  guide->m_Frame_H4 = frame(EBlockType::H_4);
+  guide->m_Frame_V2 = frame(EBlockType::V_2);
+  guide->m_Frame_V3 = frame(EBlockType::V_3);
+  guide->m_Frame_V4 = frame(EBlockType::V_4);
+  guide->m_Frame_SQ2 = frame(EBlockType::SQ_2);
+  auto arrow = [&](const char* dir) {
+    return MakePicture(root, std::string("Arrow_") + dir, std::string("Sprites/Guide/Arrow_") + dir, -0.4f, kGuideArrowOrder);
+  };
+  guide->m_Arrow_Up = arrow("Up");
+  guide->m_Arrow_Down = arrow("Down");
+  guide->m_Arrow_Left = arrow("Left");
+  guide->m_Arrow_Right = arrow("Right");
+  root->Hide();
+  return guide;
+}
+
+void BuildKeyboardPlay() {
+  Object* root = Object::Create("KeyboardPlay");
+  auto* keys = root->AddComponent<KeyboardPlay>();
+  for (int t = static_cast<int>(EBlockType::H_2); t <= static_cast<int>(EBlockType::SQ_2); ++t) {
+    const std::string type = GlobalDefine::Name(static_cast<EBlockType>(t));
+    Object* ring = MakePicture(root, "Selection_" + type, "Sprites/Board/Select_" + type, -0.3f, kSelectionOrder);
+    ring->Hide();
+    keys->m_SelectionRings.push_back(ring);
+  }
+}
+
+Text* MakeText(Object* parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
+               Vector2 position, Vector2 box, Color color) {
+  Text* label = UiFactory::CreateText(parent, name, text, size, anchor, position, box);
+  label->mColor = color;
+  return label;
+}
+
+}  // namespace
+
+void GameScene::Build() {
+  BoardPrefabs::RegisterAll();
+  Object* cameraObject = Object::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->SetLocalPosition({0, 0, -10});
+  const Camera* camera = cameraObject->AddComponent<Camera>();
+  BuildBackdrop(*camera);
+
+  Canvas* canvas = UiFactory::CreateCanvas("GameCanvas");
+  Object* ui = canvas->GetObject();
+  const Vector2 top{0.5f, 1};
+  const Color cream = Color::FromBytes(0xFF, 0xE9, 0xB0), soft = Color::FromBytes(0xD8, 0xCC, 0xE8);
+  Object* readyUI = UiFactory::CreateRect(ui, "ReadyUI", top, {0, -150}, {600, 60})->GetObject();
+  MakeText(readyUI, "Hint", "Slide the red block out", 30, {0.5f, 0.5f}, {0, 0}, {600, 50}, soft);
+  readyUI->Hide();
+  MakeText(ui, "LevelLabel", "LEVEL", 26, top, {0, -48}, {300, 36}, soft);
+  Text* levelText = MakeText(ui, "LevelText", "", 64, top, {0, -96}, {300, 70}, Color::White());
+  Object* gameUI = UiFactory::CreateRect(ui, "GameUI", top, {0, -160}, {600, 60})->GetObject();
+  MakeText(gameUI, "MovesLabel", "MOVES", 24, {0.5f, 0.5f}, {0, 14}, {300, 30}, soft);
+  Text* movesText = MakeText(gameUI, "MovesText", "", 40, {0.5f, 0.5f}, {0, -24}, {300, 48}, cream);
+  gameUI->Hide();
+  Object* winUI = UiFactory::CreateRect(ui, "WinUI", {0.5f, 0.5f}, {0, 0}, {600, 120})->GetObject();
+  MakeText(winUI, "WinText", "Solved!", 72, {0.5f, 0.5f}, {0, 0}, {600, 100}, cream);
+  winUI->Hide();
+
+  Object* boardPlace = Object::Create("BoardCreatePosition");
+  boardPlace->SetLocalPosition({0, kBoardY, 0});
+  MoveGuide* guide = BuildMoveGuide();
+  BuildKeyboardPlay();
+
+  Object* root = Object::Create("GameLogic");
+  auto* logic = root->AddComponent<GameLogic>();
+  logic->mStartupStateName = "Ready";
+  logic->m_BoardCreatePosition = boardPlace;
+  logic->m_MoveGuide = guide;
+  // The states wait hidden; the machine shows the current one.
+  Object* ready = Object::Create("Ready", root);
+  ready->Hide();
+  auto* readyState = ready->AddComponent<GS_Ready>();
+  readyState->m_ReadyUI = readyUI;
+  readyState->m_LevelText = levelText;
+  readyState->m_CurMovesText = movesText;
+  Object* game = Object::Create("Game", root);
+  game->Hide();
+  auto* gameState = game->AddComponent<GS_Game>();
+  gameState->m_GameUI = gameUI;
+  gameState->m_CurMovesText = movesText;
+  Object* result = Object::Create("Result", root);
+  result->Hide();
+  result->AddComponent<GS_Result>()->m_WinUI = winUI;
+}
