@@ -46,7 +46,8 @@ void GS_Game::OnShown() {
 }
 
 void GS_Game::OnHidden() {
-  if (m_GameUI) m_GameUI->Hide();
+  // At the scene's end the interface may already be gone.
+  if (m_GameUI && !GetObject()->IsDying()) m_GameUI->Hide();
   EventMgr::RemoveEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
   BlockPicker::SetEnabled(false);
 }

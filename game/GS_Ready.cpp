@@ -17,7 +17,8 @@ void GS_Ready::OnShown() {
 }
 
 void GS_Ready::OnHidden() {
-  if (m_ReadyUI) m_ReadyUI->Hide();
+  // At the scene's end the interface may already be gone.
+  if (m_ReadyUI && !GetObject()->IsDying()) m_ReadyUI->Hide();
 }
 
 void GS_Ready::OnStateEnter(const std::string& param) {

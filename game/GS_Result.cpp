@@ -7,5 +7,6 @@ void GS_Result::OnShown() {
 }
 
 void GS_Result::OnHidden() {
-  if (m_WinUI) m_WinUI->Hide();
+  // At the scene's end the interface may already be gone.
+  if (m_WinUI && !GetObject()->IsDying()) m_WinUI->Hide();
 }
