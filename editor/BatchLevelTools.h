@@ -100,6 +100,10 @@ class BatchLevelTools {
   // Ends every routine: queued levels are dropped and running builds are
   // abandoned at their next step, writing nothing. Waits for the jobs.
   void Stop();
+  // Blocks until the jobs handed to the workers so far have ended, so that an
+  // owner stepping the routines on a clock of its own need not wait in real
+  // time for their results.
+  void WaitForJobs() { mWorkers->WaitIdle(); }
 
   // Called from Update for every level finished.
   void SetLevelReport(LevelReport report) { mLevelReport = std::move(report); }

@@ -152,7 +152,8 @@ TEST(LevelFile, DamagedMoveCountsFailWithoutReading) {
 
 // Random and damaged files: the reader must neither crash nor read out of
 // bounds (the sanitizer build checks the latter), and a board it accepts
-// must survive the operations a tool runs on it.
+// must write back to what it was read from and survive the operations a
+// tool runs on it.
 TEST(LevelFile, RandomAndMutatedBytesNeverBreakTheReader) {
   std::mt19937 random(2024);
   auto valid = BoardFromRows(kLevel);
@@ -164,6 +165,7 @@ TEST(LevelFile, RandomAndMutatedBytesNeverBreakTheReader) {
   bool terminal = Engine::Log::IsTerminalEnabled();
   Engine::Log::SetTerminalEnabled(false);
   int accepted = 0;
+  int exact = 0;
   for (int round = 0; round < 3000; ++round) {
     Bytes bytes;
     if (round % 2 == 0) {
@@ -181,6 +183,22 @@ TEST(LevelFile, RandomAndMutatedBytesNeverBreakTheReader) {
     Engine::BinaryReader br(bytes);
     if (!board.ReadFromStream(br)) continue;
     ++accepted;
+    // The format lets a damaged file say some things twice (the type and
+    // colour bits of a block's later cells, the low byte of an empty cell, a
+    // solution flag other than 0 or 1), and the reader keeps the first or
+    // none; so what it accepts comes back either byte for byte or in the
+    // one form the writer gives it, which then reads back to itself.
+    const Bytes read(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(br.Position()));
+    const Bytes written = Write(board);
+    if (written == read) {
+      ++exact;
+    } else {
+      BoardData again;
+      Engine::BinaryReader reread(written);
+      ASSERT_TRUE(again.ReadFromStream(reread)) << "round " << round;
+      EXPECT_EQ(reread.Position(), written.size()) << "round " << round;
+      EXPECT_EQ(Write(again), written) << "round " << round;
+    }
     board.ToLogText(true);
     board.GetAllBlockMoveData();
     board.IsClearToExit();
@@ -191,4 +209,5 @@ TEST(LevelFile, RandomAndMutatedBytesNeverBreakTheReader) {
   }
   Engine::Log::SetTerminalEnabled(terminal);
   EXPECT_GT(accepted, 0);
+  EXPECT_GT(exact, 0);
 }

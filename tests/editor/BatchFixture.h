@@ -1,10 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,15 +51,13 @@ class BatchFixture : public ::testing::Test {
   static bool LevelExists(uint16_t id) { return std::filesystem::exists(BoardLoader::LevelFilePath(id)); }
 
   // Runs the routines to their end on a clock of their own, which jumps to
-  // each due time, while the workers get a moment of real time per step.
+  // each due time; after each step the jobs it handed out finish first.
   void RunToEnd(BatchLevelTools& tools) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     double now = 0;
     while (auto due = tools.Update(now)) {
       now = std::max(now, *due);
       if (tools.RunningJobs() > mMostJobs) mMostJobs = tools.RunningJobs();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the batch did not end";
+      tools.WaitForJobs();
     }
   }
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
@@ -36,7 +38,7 @@ TEST_F(BatchFixture, BatchLevelToolsConcurrencyStopAbandonsRunningBuilds) {
   double now = 0;
   while (tools.RunningJobs() == 0 && tools.IsRunning()) {
     if (auto due = tools.Update(now)) now = *due;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::yield();
   }
   tools.Stop();
   EXPECT_FALSE(tools.IsRunning());

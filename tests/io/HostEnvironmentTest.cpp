@@ -1,39 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "engine/io/HostEnvironment.h"
+#include "tests/support/ScopedEnv.h"
 
 using Engine::HostEnvironment;
-
-namespace {
-
-// Sets (or, given nullopt, clears) one environment variable for the scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : mName(name) {
-    if (const char* old = std::getenv(name)) mOld = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (mOld) {
-      setenv(mName, mOld->c_str(), 1);
-    } else {
-      unsetenv(mName);
-    }
-  }
-
- private:
-  const char* mName;
-  std::optional<std::string> mOld;
-};
-
-}  // namespace
 
 TEST(HostEnvironment, DataFolderFollowsTheXdgRulesUnlessSet) {
   ScopedEnv home("HOME", "/home/player");

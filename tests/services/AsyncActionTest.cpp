@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <latch>
 #include <stdexcept>
 #include <thread>
@@ -17,14 +16,13 @@ using Helper::AsyncAction;
 
 namespace {
 
-// Waits (in real time) for a worker to get somewhere, while frames run.
-bool RunUntil(HeadlessGame& game, const std::function<bool()>& condition) {
-  for (int i = 0; i < 5000; ++i) {
-    if (condition()) return true;
+// Runs frames until a worker has got somewhere; a worker that never does
+// runs into the test's time limit.
+void RunUntil(HeadlessGame& game, const std::function<bool()>& condition) {
+  while (!condition()) {
     game.RunFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::yield();
   }
-  return condition();
 }
 
 TEST(AsyncActionConcurrency, InstantRoutineStillFinishesOnTheMainLoopOnce) {
@@ -42,7 +40,7 @@ TEST(AsyncActionConcurrency, InstantRoutineStillFinishesOnTheMainLoopOnce) {
   EXPECT_EQ(job->GetObject()->GetName(), "AsyncAction");
   EXPECT_EQ(finished, 0) << "never from Start itself";
   Ref<Object> object = job->GetObject()->GetRef();
-  ASSERT_TRUE(RunUntil(game, [&] { return finished == 1; }));
+  RunUntil(game, [&] { return finished == 1; });
   EXPECT_TRUE(ranOnWorker);
   EXPECT_TRUE(finishedOnMain);
   game.RunFrames(3);
@@ -52,22 +50,23 @@ TEST(AsyncActionConcurrency, InstantRoutineStillFinishesOnTheMainLoopOnce) {
 
 TEST(AsyncActionConcurrency, StopAsksTheRoutineToStopAndTheCallbackNeverRuns) {
   HeadlessGame game;
-  std::atomic<bool> sawStop{false};
   std::atomic<bool> returned{false};
   bool finished = false;
   AsyncAction* job = AsyncAction::Start(
       [&](std::stop_token stop) {
-        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        sawStop = true;
+        // Returns only once asked to stop.
+        std::latch stopped(1);
+        std::stop_callback onStop(stop, [&] { stopped.count_down(); });
+        stopped.wait();
         returned = true;
       },
       [&] { finished = true; });
   game.RunFrames(3);
   EXPECT_TRUE(job->IsRunning());
+  EXPECT_FALSE(returned);
   job->Stop();
-  ASSERT_TRUE(RunUntil(game, [&] { return returned.load(); }));
+  RunUntil(game, [&] { return returned.load(); });
   game.RunFrames(5);
-  EXPECT_TRUE(sawStop);
   EXPECT_FALSE(finished);
   EXPECT_FALSE(job->IsRunning());
 }
@@ -84,6 +83,7 @@ TEST(AsyncActionConcurrency, LeavingTheSceneStopsTheJobWithoutItsCallback) {
         release.wait();
         stopSeen = stop.stop_requested();
         returned = true;
+        returned.notify_all();
       },
       [&] { finished = true; });
   game.RunFrames(2);
@@ -91,7 +91,7 @@ TEST(AsyncActionConcurrency, LeavingTheSceneStopsTheJobWithoutItsCallback) {
   game.RunFrames(1);
   EXPECT_TRUE(Object::FindObjectsOfType<AsyncAction>().empty());
   release.count_down();
-  while (!returned) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  returned.wait(false);
   game.RunFrames(3);
   EXPECT_TRUE(stopSeen);
   EXPECT_FALSE(finished);
@@ -102,7 +102,7 @@ TEST(AsyncActionConcurrency, FailingRoutineIsLoggedAndNeverCompletes) {
   LogCapture capture;
   bool finished = false;
   AsyncAction* job = AsyncAction::Start([] { throw std::runtime_error("no board"); }, [&] { finished = true; });
-  ASSERT_TRUE(RunUntil(game, [&] { return !job->IsRunning(); }));
+  RunUntil(game, [&] { return !job->IsRunning(); });
   game.RunFrames(3);
   EXPECT_FALSE(finished);
   EXPECT_FALSE(job->mTaskInfo->IsDone());
@@ -117,7 +117,7 @@ TEST(AsyncActionConcurrency, ManyJobsEachFinishOnce) {
   for (int i = 0; i < 32; ++i) {
     AsyncAction::Start([&] { work += 1; }, [&] { ++finished; });
   }
-  ASSERT_TRUE(RunUntil(game, [&] { return finished == 32; }));
+  RunUntil(game, [&] { return finished == 32; });
   EXPECT_EQ(work.load(), 32);
   game.RunFrames(2);
   EXPECT_TRUE(Object::FindObjectsOfType<AsyncAction>().empty());

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
 #include "solver/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 using Engine::LogCapture;
 
@@ -167,9 +169,11 @@ TEST(BoardHashLibrary, DeviceNameComesFromTheSettingThenTheEnvironment) {
   HashLibraryFolder folder;
   EXPECT_EQ(BoardHashLibrary::DeviceName(), "test");
   BoardHashLibrary::SetDeviceName("");
-  ::setenv("SHUNT_DEVICE_NAME", "rig-7", 1);
-  EXPECT_EQ(BoardHashLibrary::DeviceName(), "rig-7");
-  ::unsetenv("SHUNT_DEVICE_NAME");
+  {
+    ScopedEnv set("SHUNT_DEVICE_NAME", "rig-7");
+    EXPECT_EQ(BoardHashLibrary::DeviceName(), "rig-7");
+  }
+  ScopedEnv unset("SHUNT_DEVICE_NAME", std::nullopt);
   EXPECT_FALSE(BoardHashLibrary::DeviceName().empty());
   EXPECT_NE(BoardHashLibrary::DeviceName(), "rig-7");
 }

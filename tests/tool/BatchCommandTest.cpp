@@ -81,23 +81,23 @@ TEST_F(BatchCommandTest, RestoreTakesASuitableRecycledBoard) {
 
 TEST_F(BatchCommandTest, CtrlCStopsWithoutHalfWrittenFiles) {
   std::atomic<bool> done{false};
-  // Keeps asking until the command has ended: the command clears the flag
-  // when it starts.
+  // Keeps the flag set until the command has ended: the command clears it
+  // when it starts, and its builds (of levels no build reaches) run until
+  // they notice it.
   std::thread presser([&] {
     while (!done) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
       ToolInterrupt::Request();
+      std::this_thread::yield();
     }
   });
+  fs::create_directories("Assets/Resources/Levels");
   ToolResult build = RunTool({"batch", "build", "14", "15", "--seed", "1"});
   done = true;
   presser.join();
   EXPECT_EQ(build.code, 130) << build.err;
   EXPECT_NE(build.out.find("batch build interrupted"), std::string::npos) << build.out;
-  if (fs::exists("Assets/Resources/Levels")) {
-    for (const auto& entry : fs::directory_iterator("Assets/Resources/Levels")) {
-      EXPECT_EQ(entry.path().extension(), ".bytes") << entry.path();
-    }
+  for (const auto& entry : fs::directory_iterator("Assets/Resources/Levels")) {
+    ADD_FAILURE() << "left behind: " << entry.path();
   }
 }
 

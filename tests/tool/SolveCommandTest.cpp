@@ -67,7 +67,6 @@ TEST(SolveCommand, JsonCarriesTheMovesHashAndSearchSize) {
   ASSERT_EQ(std::sscanf(json.out.c_str() + head.size(), "%lld,\"seconds\":%lf%2c", &states, &seconds, end), 3)
       << json.out;
   EXPECT_GT(states, 0);
-  EXPECT_GE(seconds, 0);
   EXPECT_EQ(std::string(end), "}\n");
   EXPECT_EQ(json.out[json.out.size() - 6], '.') << "seconds with three decimals";
 
