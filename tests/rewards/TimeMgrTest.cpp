@@ -150,9 +150,9 @@ TEST_F(ClockFixture, WaitsForTheInternetThenReadsTheDateAndTicks) {
   EXPECT_FALSE(TimeMgr::IsAvailable());
 
   platform->internetReachable = true;
-  ASSERT_TRUE(RunUntilReal([] { return TimeMgr::IsAvailable(); }));
+  // The worker logs the time just after it publishes it.
+  ASSERT_TRUE(RunUntilReal([&] { return TimeMgr::IsAvailable() && log.Contains("Read Time from Net:"); }));
   EXPECT_EQ(TimeMgr::Now(), Utc(2026, 12, 24, 7, 0, 0));
-  EXPECT_TRUE(log.Contains("Read Time from Net:"));
   const auto requests = server.RequestTexts();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_NE(requests[0].find("GET / HTTP/1.1"), std::string::npos);
