@@ -1,14 +1,24 @@
 #include "app/shunt/game/GameRunner.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "app/shunt-tool/commands/ToolArgs.h"
 #include "app/shunt/game/GameAssets.h"
+#include "app/shunt/game/GameReport.h"
+#include "app/shunt/game/InputScript.h"
+#include "app/shunt/game/ScriptBackend.h"
+#include "app/shunt/game/ScriptRunner.h"
 #include "app/shunt/game/SandboxScene.h"
 #include "app/shunt/game/SceneCatalog.h"
 #include "engine/core/DataFolderLog.h"
 #include "engine/core/World.h"
-#include "engine/headless/HeadlessGame.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/LogCapture.h"
+#include "game/GameLogic.h"
+#include "game/GameScene.h"
+#include "services/GlobalObjs.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlMixerOutput.h"
@@ -17,24 +27,86 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: shunt [--scene NAME] [--frames N] [--headless] [--screenshot FILE.png]";
+constexpr const char* kUsage =
+    "usage: shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N] [--input-script FILE] "
+    "[--report FILE.json] [--screenshot FILE.png]";
 
-int RunHeadless(const std::string& scene, long long frames, const std::optional<std::string>& screenshot,
-                std::ostream& err) {
-  Engine::HeadlessGame game;
-  Engine::OffscreenRenderer renderer(game.Backend());
-  SceneCatalog::RegisterAll(game.GetWorld().Scenes());
-  game.LoadScene(scene);
-  game.RunFrames(static_cast<int>(frames));
-  if (screenshot && !renderer.SaveScreenshot(*screenshot)) {
-    err << "shunt: could not write " << *screenshot << "\n";
-    return 1;
+struct Options {
+  std::string scene;
+  std::optional<uint16_t> level;
+  std::optional<long long> frames;
+  std::optional<InputScript> script;
+  std::optional<std::string> report;
+  std::optional<std::string> screenshot;
+};
+
+// Runs the session on a world over the given backend; frames is where its
+// pictures are read.
+int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, const Options& options, bool endless,
+               std::ostream& err) {
+  Engine::LogCapture log;
+  ScriptBackend backend(inner);
+  Engine::World world(backend);
+  SceneCatalog::RegisterAll(world.Scenes());
+  if (options.level) {
+    // The long-lived services first, as the start of the game makes them.
+    world.Construct([] {
+      if (!GlobalObjs::Find()) GlobalObjs::Create();
+    });
+    world.Step();
+    GameLogic::LoadLevel(*options.level);
+    if (!world.Scenes().HasPendingLoad()) {
+      err << "shunt: no level " << *options.level << " in the catalogue\n";
+      return 2;
+    }
+    world.Step();
+  } else {
+    world.Scenes().LoadNow(options.scene);
   }
-  return 0;
+  int status = 0;
+  ScriptRunner runner(world, backend, frames);
+  if (options.script) {
+    world.Step();
+    std::string message;
+    const auto result = runner.Run(*options.script, &message);
+    if (result != ScriptRunner::EStatus::Done) {
+      err << "shunt: " << message << "\n";
+      status = static_cast<int>(result);
+    }
+  }
+  if (status == 0) {
+    if (endless && !options.frames && !options.script) {
+      world.Run();
+    } else {
+      const long long more = options.frames.value_or(1);
+      for (long long i = 0; i < more && !world.IsQuitRequested(); ++i) world.Step();
+    }
+  }
+  std::string error;
+  if (options.screenshot && !runner.SaveScreenshot(*options.screenshot, &error)) {
+    err << "shunt: could not write " << *options.screenshot << ": " << error << "\n";
+    if (status == 0) status = 1;
+  }
+  if (options.report) {
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries()) {
+      if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.text);
+    }
+    if (!GameReport::Write(*options.report, errors, &error)) {
+      err << "shunt: " << error << "\n";
+      if (status == 0) status = 1;
+    }
+  }
+  return status;
 }
 
-int RunWindow(const std::string& scene, std::optional<long long> frames, const std::optional<std::string>& screenshot,
-              std::ostream& err) {
+int RunHeadless(const Options& options, std::ostream& err) {
+  Engine::HeadlessBackend backend;
+  Engine::OffscreenRenderer renderer(backend);
+  return RunSession(backend, &renderer, options, false, err);
+}
+
+int RunWindow(const Options& options, std::ostream& err) {
   // A player's session leaves its log in the data folder, where a bug report can find it.
   Engine::DataFolderLog fileLog;
   Engine::SdlMixerOutput audio;
@@ -43,51 +115,55 @@ int RunWindow(const std::string& scene, std::optional<long long> frames, const s
     err << "shunt: no window could be opened\n";
     return 1;
   }
-  Engine::World world(backend);
-  SceneCatalog::RegisterAll(world.Scenes());
-  world.Scenes().LoadNow(scene);
-  if (frames) {
-    for (long long i = 0; i < *frames && !world.IsQuitRequested(); ++i) world.Step();
-  } else {
-    world.Run();
-  }
-  if (screenshot) {
-    const Engine::RgbImage image = backend.CaptureFrame();
-    std::string error;
-    if (!Engine::PngFile::SaveRgb(image.bytes.data(), image.width, image.height, *screenshot, &error)) {
-      err << "shunt: could not write " << *screenshot << ": " << error << "\n";
-      return 1;
-    }
-  }
-  return 0;
+  return RunSession(backend, &backend, options, true, err);
+}
+
+int BadArguments(std::ostream& err, const std::string& why) {
+  err << "shunt: " << why << "\n" << kUsage << "\n";
+  return 2;
 }
 
 }  // namespace
 
 int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"scene", "frames", "screenshot"}, {"headless", "help"});
-  const auto frames = parsed.Number("frames", 1, 1000000);
-  if (!parsed.Ok() || !parsed.Positionals().empty()) {
-    err << "shunt: " << (parsed.Ok() ? "unexpected argument " + parsed.Positionals().front() : parsed.Error()) << "\n"
-        << kUsage << "\n";
-    return 2;
-  }
+  ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot"},
+                  {"headless", "help"});
+  Options options;
+  options.frames = parsed.Number("frames", 1, 1000000);
+  const auto level = parsed.Number("level", 1, 65535);
+  if (!parsed.Ok()) return BadArguments(err, parsed.Error());
+  if (!parsed.Positionals().empty()) return BadArguments(err, "unexpected argument " + parsed.Positionals().front());
   if (parsed.Has("help")) {
     out << kUsage << "\n";
     return 0;
   }
-  const std::string scene = parsed.ValueOr("scene", SandboxScene::kName);
+  if (level) options.level = static_cast<uint16_t>(*level);
+  options.scene = parsed.ValueOr("scene", options.level ? GameScene::kName : SandboxScene::kName);
+  if (options.level && options.scene != GameScene::kName) {
+    return BadArguments(err, "--level plays the scene " + std::string(GameScene::kName) + ", not " + options.scene);
+  }
+  if (const auto path = parsed.Value("input-script")) {
+    std::string error;
+    options.script = InputScript::Load(*path, &error);
+    if (!options.script) {
+      err << "shunt: " << error << "\n";
+      return 2;
+    }
+  }
+  if (const auto folder = parsed.Value("data-dir")) {
+    std::error_code ec;
+    std::filesystem::create_directories(*folder, ec);
+    if (ec || !std::filesystem::is_directory(*folder)) return BadArguments(err, "no data folder " + *folder);
+    Engine::HostEnvironment::SetDataFolder(std::filesystem::absolute(*folder).string());
+  }
+  options.report = parsed.Value("report");
+  options.screenshot = parsed.Value("screenshot");
   Engine::SdlPlatform platform;
   if (!platform.Ok()) {
     err << "shunt: " << platform.Error() << "\n";
     return 1;
   }
   GameAssets::Prepare();
-  if (!SceneCatalog::Has(scene)) {
-    err << "shunt: no scene named " << scene << "\n";
-    return 2;
-  }
-  const auto screenshot = parsed.Value("screenshot");
-  if (parsed.Has("headless")) return RunHeadless(scene, frames.value_or(1), screenshot, err);
-  return RunWindow(scene, frames, screenshot, err);
+  if (!SceneCatalog::Has(options.scene)) return BadArguments(err, "no scene named " + options.scene);
+  return parsed.Has("headless") ? RunHeadless(options, err) : RunWindow(options, err);
 }

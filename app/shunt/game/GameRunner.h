@@ -5,11 +5,16 @@
 #include <vector>
 
 // The game's command line:
-//   shunt [--scene NAME] [--frames N] [--headless] [--screenshot FILE.png]
-// opens a scene in a window (or offscreen with --headless), runs until the
-// window closes or for N frames, and saves the last frame when asked.
-// Exit status 0, 1 when the platform or the screenshot fails, 2 for bad
-// arguments.
+//   shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N]
+//         [--input-script FILE] [--report FILE.json] [--screenshot FILE.png]
+// opens a scene (or, with --level, the level's "Game" scene with the
+// long-lived services made first) in a window or offscreen, plays the input
+// script after the scene's first frame, runs N more frames (1 after a
+// script; without one, until the window closes or 1 frame offscreen), then
+// saves the last frame and the report when asked.
+// Exit status 0 when all ran to its end, 1 when the platform or a picture
+// fails, 2 for bad arguments or a bad script line, 3 when a script line
+// could not be carried out.
 class GameRunner {
  public:
   static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

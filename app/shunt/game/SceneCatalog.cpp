@@ -5,11 +5,14 @@
 
 #include "app/shunt/game/SandboxScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameScene.h"
 #include "rewards/AwardScene.h"
 
 namespace {
 using Entry = std::pair<std::string_view, void (*)()>;
-constexpr std::array<Entry, 2> kScenes{{{SandboxScene::kName, &SandboxScene::Build}, {AwardScene::kName, &AwardScene::Build}}};
+constexpr std::array<Entry, 3> kScenes{{{SandboxScene::kName, &SandboxScene::Build},
+                                        {AwardScene::kName, &AwardScene::Build},
+                                        {GameScene::kName, &GameScene::Build}}};
 }  // namespace
 
 void SceneCatalog::RegisterAll(Engine::SceneManager& scenes) {

@@ -1,0 +1,58 @@
+#include "app/shunt/game/GameReport.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/shunt/game/ScriptRunner.h"
+#include "board/BoardData.h"
+#include "data/catalogue/Level.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/Board.h"
+#include "game/GS_Game.h"
+#include "game/GameLogic.h"
+#include "services/progress/GlobalData.h"
+
+std::string GameReport::ToJson(const std::vector<std::string>& errors) {
+  using json = nlohmann::ordered_json;
+  json report;
+  Engine::World* world = Engine::World::Current();
+  report["scene"] = world ? json(world->Scenes().GetActiveSceneName()) : json(nullptr);
+  const std::string state = ScriptRunner::CurrentStateName();
+  report["state"] = state.empty() ? json(nullptr) : json(state);
+  const GameLogic* logic = GameLogic::mInstance;
+  report["level"] = logic && GameLogic::mCurLevelData ? json(GameLogic::mCurLevelData->LevelID()) : json(nullptr);
+  report["moves"] = GS_Game::mInstance ? json(GS_Game::mInstance->mCurMoves) : json(nullptr);
+  const bool won = logic && logic->mGameResult == GameLogic::EGameResult::Win;
+  if (logic) {
+    static const char* const kResults[] = {"NotYet", "Win", "Lose"};
+    report["result"] = kResults[static_cast<int>(logic->mGameResult)];
+  } else {
+    report["result"] = nullptr;
+  }
+  if (won) report["moves"] = logic->mUsedMovesWhenFinish;
+  report["stars"] = won ? json(logic->mCurPlayStars) : json(nullptr);
+  report["best"] = won ? json(logic->mCurPlayIsBestMoves) : json(nullptr);
+  report["tip_items"] = GlobalData::mInstance ? json(GlobalData::TipItemCount()) : json(nullptr);
+  const DataOfBoard::BoardData* board = logic && logic->mBoard ? logic->mBoard->mBoardData.get() : nullptr;
+  if (board) {
+    const auto snapshot = board->CreateSnapshot();
+    json codes = json::array();
+    for (uint16_t code : snapshot->Data()) codes.push_back(code);
+    report["board"] = {{"rows", board->Row()}, {"cols", board->Col()}, {"codes", codes}};
+  } else {
+    report["board"] = nullptr;
+  }
+  report["errors"] = errors;
+  return report.dump(2) + "\n";
+}
+
+bool GameReport::Write(const std::string& path, const std::vector<std::string>& errors, std::string* error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << ToJson(errors);
+  if (!out) {
+    if (error) *error = "could not write " + path;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The state of a run at its end, for tests and bug reports, as one JSON
+// object: {"scene", "state", "level", "moves", "result", "stars", "best",
+// "tip_items", "board": {"rows", "cols", "codes": [...]}, "errors": [...]}.
+// Codes are the board's cell codes in row-major order; fields that do not
+// apply are null.
+class GameReport {
+ public:
+  static std::string ToJson(const std::vector<std::string>& errors);
+  // False with the reason in *error.
+  static bool Write(const std::string& path, const std::vector<std::string>& errors, std::string* error);
+};

@@ -1,0 +1,106 @@
+#include "app/shunt/game/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// What each command takes: numbers first (the last `optionalNumbers` of them
+// may be left out), then words.
+struct Shape {
+  int numbers = 0;
+  int optionalNumbers = 0;
+  int words = 0;
+  int optionalWords = 0;
+  bool wholeNumbers = false;
+};
+
+const std::map<std::string, Shape>& Shapes() {
+  static const std::map<std::string, Shape> kShapes{
+      {"wait", {1, 0, 0, 0, false}},        {"frames", {1, 0, 0, 0, true}},
+      {"down", {2, 0, 0, 0, false}},        {"move", {2, 0, 0, 0, false}},
+      {"up", {2, 0, 0, 0, false}},          {"click", {2, 0, 0, 0, false}},
+      {"drag", {5, 1, 0, 0, false}},        {"key", {0, 0, 1, 8, false}},
+      {"drag-cell", {4, 0, 0, 0, true}},    {"click-object", {0, 0, 1, 0, false}},
+      {"screenshot", {0, 0, 1, 0, false}},  {"expect-state", {0, 0, 1, 0, false}},
+  };
+  return kShapes;
+}
+
+bool ParseNumber(const std::string& word, bool whole, double& value) {
+  const char* begin = word.data();
+  const char* end = begin + word.size();
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) return false;
+  return !whole || value == std::floor(value);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(path, text.str(), error);
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& path, const std::string& text, std::string* error) {
+  InputScript script;
+  script.mPath = path;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path + ":" + std::to_string(number) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string word; words >> word;) tokens.push_back(word);
+    if (tokens.empty()) continue;
+    const auto shape = Shapes().find(tokens[0]);
+    if (shape == Shapes().end()) return fail("unknown command '" + tokens[0] + "'");
+    const Shape& s = shape->second;
+    Command command;
+    command.line = number;
+    command.name = tokens[0];
+    const int given = static_cast<int>(tokens.size()) - 1;
+    const int minimum = s.numbers - s.optionalNumbers + s.words;
+    const int maximum = s.numbers + s.words + s.optionalWords;
+    if (given < minimum || given > maximum) {
+      return fail(command.name + " takes " +
+                  (minimum == maximum ? std::to_string(minimum) : std::to_string(minimum) + " to " + std::to_string(maximum)) +
+                  " argument" + (maximum == 1 ? "" : "s") + ", not " + std::to_string(given));
+    }
+    size_t next = 1;
+    const int numbers = s.words > 0 || s.optionalWords > 0 ? s.numbers : std::min(s.numbers, given);
+    for (int i = 0; i < numbers; ++i, ++next) {
+      double value = 0;
+      if (!ParseNumber(tokens[next], s.wholeNumbers, value)) {
+        return fail("'" + tokens[next] + "' is not a " + (s.wholeNumbers ? "whole number" : "number") + " of at least 0");
+      }
+      command.numbers.push_back(value);
+    }
+    for (; next < tokens.size(); ++next) command.words.push_back(tokens[next]);
+    if (command.name == "key") {
+      for (size_t i = 1; i < command.words.size(); ++i) {
+        std::istringstream parts(command.words[i]);
+        for (std::string part; std::getline(parts, part, '+');) {
+          if (part != "ctrl" && part != "shift" && part != "alt") return fail("unknown modifier '" + part + "'");
+        }
+      }
+    }
+    script.mCommands.push_back(std::move(command));
+  }
+  return script;
+}

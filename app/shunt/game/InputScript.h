@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A script of player input for the game, one command a line, '#' starting a
+// comment. Coordinates are logical pixels of the 576 × 1024 screen with the
+// origin at the top-left corner:
+//   wait SECONDS · frames N · down X Y · move X Y · up X Y · click X Y
+//   drag X1 Y1 X2 Y2 [SECONDS] · key NAME [MODIFIERS] · drag-cell R1 C1 R2 C2
+//   click-object NAME · screenshot FILE.png · expect-state NAME
+// Modifiers are ctrl, shift, alt (several joined with '+' or given apart).
+class InputScript {
+ public:
+  static constexpr float kLogicalWidth = 576;
+  static constexpr float kLogicalHeight = 1024;
+  static constexpr float kDefaultDragSeconds = 0.3f;
+
+  struct Command {
+    int line = 0;
+    std::string name;
+    // Numbers of the command, in order; texts (key, modifiers, object, file,
+    // state) in `words`.
+    std::vector<double> numbers;
+    std::vector<std::string> words;
+  };
+
+  std::string mPath;
+  std::vector<Command> mCommands;
+
+  // The script of a file, or nothing with "FILE:LINE: reason" (or
+  // "FILE: reason" when it cannot be read) in *error.
+  static std::optional<InputScript> Load(const std::string& path, std::string* error);
+  // The same for text already read.
+  static std::optional<InputScript> Parse(const std::string& path, const std::string& text, std::string* error);
+};

@@ -1,0 +1,203 @@
+#include "app/shunt/game/ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "app/shunt/game/ScriptBackend.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/FrameSource.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Board.h"
+#include "game/GameLogic.h"
+#include "game/LogicStateMachine.h"
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+const char* KeyOfModifier(const std::string& modifier) {
+  if (modifier == "ctrl") return "Left Ctrl";
+  if (modifier == "shift") return "Left Shift";
+  return "Left Alt";
+}
+
+Board* BoardOnScreen() {
+  if (GameLogic::mInstance && GameLogic::mInstance->mBoard) return GameLogic::mInstance->mBoard;
+  for (Board* board : Engine::Object::FindObjectsOfType<Board>()) {
+    if (board->GetObject()->IsShownInHierarchy()) return board;
+  }
+  return nullptr;
+}
+
+// The screen point (bottom-left origin) at the centre of a shown object: an
+// interface element's rectangle, else its picture, else its collider.
+bool CentreOf(const Engine::Object& object, Vector2& at) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (const auto* rect = object.GetComponent<Engine::RectTransform>()) {
+    const Engine::Canvas* canvas = rect->GetCanvas();
+    if (!canvas) return false;
+    const Engine::Rect screen = canvas->ToScreen(rect->GetCanvasRect());
+    const float height = canvas->ToScreen(canvas->GetRect()).height;
+    at = {screen.CenterX(), height - screen.CenterY()};
+    return true;
+  }
+  if (!camera) return false;
+  Vector3 world;
+  if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>(); renderer && renderer->mSprite) {
+    const Engine::Rect bounds = renderer->GetBounds();
+    world = {bounds.CenterX(), bounds.CenterY(), 0};
+  } else if (const auto* collider = object.GetComponent<Engine::BoxCollider>()) {
+    const auto box = collider->GetWorldBox();
+    world = (box.min + box.max) * 0.5f;
+  } else {
+    world = object.GetPosition();
+  }
+  const Vector3 screen = camera->WorldToScreenPoint(world);
+  at = {screen.x, screen.y};
+  return true;
+}
+
+}  // namespace
+
+Vector2 ScriptRunner::ToScreen(double x, double y) const {
+  const Vector2 size = mBackend.GetScreenSize();
+  const float sx = size.x / InputScript::kLogicalWidth, sy = size.y / InputScript::kLogicalHeight;
+  return {static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
+}
+
+std::string ScriptRunner::CurrentStateName() {
+  const auto* machine = Engine::Object::FindObjectOfType<LogicStateMachine>();
+  return machine ? machine->CurStateName() : std::string();
+}
+
+bool ScriptRunner::SaveScreenshot(const std::string& path, std::string* error) const {
+  if (!mFrames) {
+    if (error) *error = "nothing is drawn";
+    return false;
+  }
+  const Engine::RgbImage image = mFrames->CaptureFrame();
+  if (image.bytes.empty()) {
+    if (error) *error = "no frame has been drawn yet";
+    return false;
+  }
+  return Engine::PngFile::SaveRgb(image.bytes.data(), image.width, image.height, path, error);
+}
+
+void ScriptRunner::Frames(long long count) {
+  for (long long i = 0; i < count && !mWorld.IsQuitRequested(); ++i) mWorld.Step();
+}
+
+void ScriptRunner::Seconds(double seconds) {
+  const double until = mWorld.Clock().gameTime + seconds;
+  // At least one frame, so that "wait 0" still lets the game react.
+  do {
+    mWorld.Step();
+  } while (mWorld.Clock().gameTime + 1e-9 < until && !mWorld.IsQuitRequested());
+}
+
+void ScriptRunner::Drag(Vector2 from, Vector2 to, double seconds) {
+  mBackend.PointerDown(from);
+  Frames(1);
+  // Steps of a 60 Hz frame; a window's real frames may come faster or slower.
+  const int moves = std::max(2, static_cast<int>(std::lround(seconds * 60.0)));
+  for (int i = 1; i <= moves; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(moves);
+    mBackend.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    Frames(1);
+  }
+  mBackend.PointerUp(to);
+  Frames(1);
+}
+
+std::string ScriptRunner::Carry(const InputScript::Command& c) {
+  const auto& n = c.numbers;
+  if (c.name == "wait") {
+    Seconds(n[0]);
+  } else if (c.name == "frames") {
+    Frames(static_cast<long long>(n[0]));
+  } else if (c.name == "down" || c.name == "move" || c.name == "up") {
+    const Vector2 at = ToScreen(n[0], n[1]);
+    if (c.name == "down") mBackend.PointerDown(at);
+    if (c.name == "move") mBackend.PointerMove(at);
+    if (c.name == "up") mBackend.PointerUp(at);
+    Frames(1);
+  } else if (c.name == "click") {
+    mBackend.PointerDown(ToScreen(n[0], n[1]));
+    Frames(1);
+    mBackend.PointerUp(ToScreen(n[0], n[1]));
+    Frames(1);
+  } else if (c.name == "drag") {
+    Drag(ToScreen(n[0], n[1]), ToScreen(n[2], n[3]), n.size() > 4 ? n[4] : InputScript::kDefaultDragSeconds);
+  } else if (c.name == "key") {
+    std::vector<std::string> keys;
+    for (size_t i = 1; i < c.words.size(); ++i) {
+      std::istringstream parts(c.words[i]);
+      for (std::string part; std::getline(parts, part, '+');) keys.push_back(KeyOfModifier(part));
+    }
+    keys.push_back(c.words[0]);
+    for (const std::string& key : keys) mBackend.KeyDown(key);
+    Frames(1);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) mBackend.KeyUp(*key);
+    Frames(1);
+  } else if (c.name == "drag-cell") {
+    const Board* board = BoardOnScreen();
+    if (!board || !board->mBoardData) return "no board is on screen";
+    const int rows = board->mBoardData->Row(), cols = board->mBoardData->Col();
+    for (size_t i = 0; i < 4; i += 2) {
+      if (n[i] >= rows || n[i + 1] >= cols) {
+        return "cell (" + std::to_string(static_cast<int>(n[i])) + ", " + std::to_string(static_cast<int>(n[i + 1])) +
+               ") is not on the " + std::to_string(rows) + "x" + std::to_string(cols) + " board";
+      }
+    }
+    auto centre = [&](double row, double col) {
+      const Vector3 at = board->CellCenterInScreenSpace(static_cast<uint8_t>(row), static_cast<uint8_t>(col));
+      return Vector2{at.x, at.y};
+    };
+    Drag(centre(n[0], n[1]), centre(n[2], n[3]), InputScript::kDefaultDragSeconds);
+  } else if (c.name == "click-object") {
+    const Engine::Object* found = nullptr;
+    mWorld.ForEachObject([&](Engine::Object& object) {
+      if (!found && object.GetName() == c.words[0] && object.IsShownInHierarchy()) found = &object;
+    });
+    if (!found) return "no shown object named " + c.words[0];
+    Vector2 at;
+    if (!CentreOf(*found, at)) return "the object " + c.words[0] + " has no place on screen";
+    mBackend.PointerDown(at);
+    Frames(1);
+    mBackend.PointerUp(at);
+    Frames(1);
+  } else if (c.name == "screenshot") {
+    std::string error;
+    if (!SaveScreenshot(c.words[0], &error)) {
+      mScreenshotFailed = true;
+      return "could not write " + c.words[0] + ": " + error;
+    }
+  } else if (c.name == "expect-state") {
+    const std::string state = CurrentStateName();
+    if (state != c.words[0]) {
+      return "expected the state " + c.words[0] + ", but it is " + (state.empty() ? "none" : state);
+    }
+  }
+  return {};
+}
+
+ScriptRunner::EStatus ScriptRunner::Run(const InputScript& script, std::string* message) {
+  for (const auto& command : script.mCommands) {
+    const std::string why = Carry(command);
+    if (!why.empty()) {
+      if (message) *message = script.mPath + ":" + std::to_string(command.line) + ": " + why;
+      return mScreenshotFailed ? EStatus::ScreenshotFailed : EStatus::NotCarriedOut;
+    }
+    if (mWorld.IsQuitRequested()) break;
+  }
+  return EStatus::Done;
+}
