@@ -1,6 +1,7 @@
 #include "app/shunt/game/ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -143,7 +144,10 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
       std::istringstream parts(c.words[i]);
       for (std::string part; std::getline(parts, part, '+');) keys.push_back(KeyOfModifier(part));
     }
-    keys.push_back(c.words[0]);
+    // SDL names keys with a capital first letter ("Space", "Z"); scripts may not.
+    std::string name = c.words[0];
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    keys.push_back(name);
     for (const std::string& key : keys) mBackend.KeyDown(key);
     Frames(1);
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) mBackend.KeyUp(*key);

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/shunt/game/GameRunner.h"
+#include "app/shunt/game/InputScript.h"
+#include "board/BoardData.h"
+#include "data/tables/StaticDataMgr.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/GameLogic.h"
+#include "services/progress/GlobalData.h"
+#include "tests/support/TempFolder.h"
+
+using DataOfBoard::BoardData;
+using EMoveDir = GlobalDefine::EMoveDir;
+
+namespace {
+
+const std::string kResources = std::string(SHUNT_SOURCE_DIR) + "/Assets/Resources";
+
+std::unique_ptr<BoardData> ShippedLevel(int id) {
+  std::ifstream in(kResources + "/Levels/" + std::to_string(id) + ".bytes", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Engine::BinaryReader reader(bytes);
+  auto board = std::make_unique<BoardData>();
+  EXPECT_TRUE(board->ReadFromStream(reader));
+  return board;
+}
+
+// One game process after another in the same test: each starts from the
+// progress store's first start, with the shipped content and its own data folder.
+class ScriptedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::HostEnvironment::SetResourceRoot(kResources);
+    Reset();
+  }
+  void TearDown() override {
+    Reset();
+    Engine::HostEnvironment::SetResourceRoot("");
+    Engine::HostEnvironment::SetDataFolder("");
+  }
+  static void Reset() {
+    StaticDataMgr::mInstance().Clear();
+    GlobalData::sIsLoaded = false;
+    GlobalData::sCurPassedLevels.clear();
+    GlobalData::sTipItemCount = 0;
+    GameLogic::mCurLevelData = nullptr;
+    GameLogic::mUseMoveGuide = false;
+    Engine::PrefsStore::SetShared(nullptr);
+  }
+
+  int Run(std::vector<std::string> args, const std::string& script) {
+    folder.Write("script.txt", script);
+    Reset();
+    std::vector<std::string> all = {"--headless", "--data-dir", folder.File("data"), "--input-script",
+                                    folder.File("script.txt"), "--report", folder.File("report.json")};
+    all.insert(all.end(), args.begin(), args.end());
+    out.str("");
+    err.str("");
+    return GameRunner::Run(all, out, err);
+  }
+  nlohmann::json Report() const {
+    std::ifstream in(folder.File("report.json"));
+    return nlohmann::json::parse(in);
+  }
+  // Whether the report's board has the red block on the exit cell.
+  static bool RedOnExit(const nlohmann::json& report) {
+    const int rows = report["board"]["rows"], cols = report["board"]["cols"];
+    const int exitRow = rows % 2 == 1 ? (rows - 1) / 2 : rows / 2 - 1;
+    const int code = report["board"]["codes"][static_cast<size_t>(exitRow * cols + cols - 1)];
+    return (code & 0x80) != 0;
+  }
+
+  TempFolder folder;
+  std::ostringstream out, err;
+};
+
+// A script dragging each block of the stored solution from its left-top cell.
+std::string DragScript(BoardData& board) {
+  std::ostringstream script;
+  script << "wait 1  # the ready time\nexpect-state Game\n";
+  for (const auto& move : board.mBoardMoves->mBlockMoveDataList) {
+    const auto* leftTop = board.GetBlock(move.mBlockID)->GetLeftTopCell();
+    int row = leftTop->mRow, col = leftTop->mCol;
+    script << "drag-cell " << row << " " << col << " ";
+    switch (move.mMoveDir) {
+      case EMoveDir::Left: col -= move.mStep; break;
+      case EMoveDir::Right: col += move.mStep; break;
+      case EMoveDir::Up: row -= move.mStep; break;
+      default: row += move.mStep; break;
+    }
+    script << row << " " << col << "\n";
+    EXPECT_TRUE(board.TryPutBlockTo(move.mBlockID, static_cast<uint8_t>(row), static_cast<uint8_t>(col)));
+  }
+  script << "wait 1.5\nexpect-state Result\n";
+  return script.str();
+}
+
+// The same solution from the keyboard: Tab on to the block (reading order of
+// the left-top cells, from where the selection is), Space to pick it up, an
+// arrow per cell, Space to put it down.
+std::string KeyScript(BoardData& board) {
+  std::ostringstream script;
+  script << "wait 1\n";
+  int selected = 0;  // the block the selection stays on after a move
+  for (const auto& move : board.mBoardMoves->mBlockMoveDataList) {
+    std::vector<std::pair<int, int>> order;
+    for (const auto& block : board.BlockDic()) {
+      const auto* cell = block.GetLeftTopCell();
+      order.push_back({cell->mRow * 16 + cell->mCol, block.BlockID()});
+    }
+    std::sort(order.begin(), order.end());
+    const long target = std::find_if(order.begin(), order.end(), [&](auto& e) { return e.second == move.mBlockID; }) -
+                        order.begin();
+    const long count = static_cast<long>(order.size());
+    long presses = target + 1;
+    if (selected != 0) {
+      const long from = std::find_if(order.begin(), order.end(), [&](auto& e) { return e.second == selected; }) -
+                        order.begin();
+      presses = ((target - from) % count + count) % count;
+    }
+    for (long i = 0; i < presses; ++i) script << "key Tab\n";
+    selected = move.mBlockID;
+    script << "key space\n";
+    const char* arrow = move.mMoveDir == EMoveDir::Left    ? "Left"
+                        : move.mMoveDir == EMoveDir::Right ? "Right"
+                        : move.mMoveDir == EMoveDir::Up    ? "Up"
+                                                           : "Down";
+    for (int i = 0; i < move.mStep; ++i) script << "key " << arrow << "\n";
+    script << "key space\n";
+    const auto* leftTop = board.GetBlock(move.mBlockID)->GetLeftTopCell();
+    int row = leftTop->mRow, col = leftTop->mCol;
+    switch (move.mMoveDir) {
+      case EMoveDir::Left: col -= move.mStep; break;
+      case EMoveDir::Right: col += move.mStep; break;
+      case EMoveDir::Up: row -= move.mStep; break;
+      default: row += move.mStep; break;
+    }
+    EXPECT_TRUE(board.TryPutBlockTo(move.mBlockID, static_cast<uint8_t>(row), static_cast<uint8_t>(col)));
+  }
+  script << "wait 1.5\nexpect-state Result\n";
+  return script.str();
+}
+
+TEST_F(ScriptedGameTest, DraggingLevelOnesSolutionWinsAndTheReportShowsTheRedBlockOut) {
+  auto board = ShippedLevel(1);
+  const std::string script = DragScript(*board);
+  ASSERT_EQ(Run({"--level", "1"}, script), 0) << err.str() << script;
+  const auto report = Report();
+  EXPECT_EQ(report["scene"], "Game");
+  EXPECT_EQ(report["state"], "Result");
+  EXPECT_EQ(report["level"], 1);
+  EXPECT_EQ(report["result"], "Win");
+  EXPECT_EQ(report["moves"], board->mBoardMoves->Count());
+  EXPECT_EQ(report["stars"], 3);
+  EXPECT_EQ(report["best"], true);
+  EXPECT_TRUE(report["tip_items"].is_number());
+  EXPECT_TRUE(RedOnExit(report)) << report.dump();
+  EXPECT_EQ(report["errors"], nlohmann::json::array());
+}
+
+TEST_F(ScriptedGameTest, KeyboardMovesSolveAnotherLevel) {
+  auto board = ShippedLevel(7);
+  const std::string script = KeyScript(*board);
+  ASSERT_EQ(Run({"--level", "7"}, script), 0) << err.str() << script;
+  const auto report = Report();
+  EXPECT_EQ(report["result"], "Win");
+  EXPECT_EQ(report["moves"], board->mBoardMoves->Count());
+  EXPECT_TRUE(RedOnExit(report)) << report.dump();
+}
+
+TEST_F(ScriptedGameTest, LinesThatCannotBeCarriedOutEndWithThreeAndSayWhich) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  for (const Case& c : {Case{"wait 1\nexpect-state Result\n", "script.txt:2: expected the state Result, but it is Game"},
+                        Case{"frames 2\ndrag-cell 0 0 9 0\n", "script.txt:2: cell (9, 0) is not on the 5x5 board"},
+                        Case{"click-object NoSuchButton\n", "script.txt:1: no shown object named NoSuchButton"}}) {
+    EXPECT_EQ(Run({"--level", "1"}, c.script), 3) << c.script;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    EXPECT_TRUE(Report().is_object()) << "the report is written all the same";
+  }
+}
+
+TEST_F(ScriptedGameTest, BadArgumentsAndBadLinesEndWithTwo) {
+  EXPECT_EQ(Run({"--level", "60000"}, ""), 2);
+  EXPECT_NE(err.str().find("no level 60000"), std::string::npos) << err.str();
+  EXPECT_EQ(Run({"--level", "1", "--scene", "Sandbox"}, ""), 2);
+  EXPECT_EQ(Run({"--level", "x"}, ""), 2);
+  EXPECT_EQ(Run({"--level", "1"}, "wait 1\njump 3 4\n"), 2);
+  EXPECT_NE(err.str().find("script.txt:2: unknown command 'jump'"), std::string::npos) << err.str();
+}
+
+TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
+  struct Case {
+    const char* text;
+    const char* error;  // empty: accepted
+  };
+  for (const Case& c : {Case{"# nothing\n\n   \n", ""}, Case{"wait 0.5 # half a second\nframes 3\n", ""},
+                        Case{"drag 1 2 3 4\ndrag 1 2 3 4 0.5\nkey Z ctrl\nkey Tab shift+alt\n", ""},
+                        Case{"click-object PauseBtn\nscreenshot a.png\nexpect-state Game\n", ""},
+                        Case{"frames 2.5\n", "s:1: '2.5' is not a whole number of at least 0"},
+                        Case{"wait -1\n", "s:1: '-1' is not a number of at least 0"},
+                        Case{"down 3\n", "s:1: down takes 2 arguments, not 1"},
+                        Case{"drag 1 2 3\n", "s:1: drag takes 4 to 5 arguments, not 3"},
+                        Case{"key\n", "s:1: key takes 1 to 9 arguments, not 0"},
+                        Case{"key Z hyper\n", "s:1: unknown modifier 'hyper'"},
+                        Case{"wait 1\n\nfly\n", "s:3: unknown command 'fly'"}}) {
+    std::string error;
+    const auto script = InputScript::Parse("s", c.text, &error);
+    EXPECT_EQ(script.has_value(), std::string(c.error).empty()) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+  std::string error;
+  const auto script = InputScript::Parse("s", "drag 10 20 30 40\nkey Left shift\n", &error);
+  ASSERT_TRUE(script);
+  EXPECT_EQ(script->mCommands[0].numbers, (std::vector<double>{10, 20, 30, 40}));
+  EXPECT_EQ(script->mCommands[1].words, (std::vector<std::string>{"Left", "shift"}));
+  EXPECT_EQ(script->mCommands[1].line, 2);
+}
+
+}  // namespace
