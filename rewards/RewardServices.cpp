@@ -2,10 +2,26 @@
 
 #include "data/tables/VersionInfo.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "rewards/AdManager.h"
+#include "rewards/GetItemEffectMgr.h"
 #include "rewards/OnlineTimeRewardPrefab.h"
+#include "rewards/PassLevelRewardMgr.h"
 #include "rewards/ShopPrefab.h"
 #include "rewards/StoreSettings.h"
 #include "rewards/TimeMgr.h"
+#include "services/scene/EffectCreator.h"
+#include "services/scene/SceneEffects.h"
+#include "services/scene/ScreenCapture.h"
+
+namespace {
+
+void AddEffectCreator(Engine::Object& object) {
+  auto* creator = object.AddComponent<EffectCreator>();
+  creator->m_Effects = {{"Win", "Effects/Win"}, {"StarGlow", "Effects/StarGlow"}};
+}
+
+}  // namespace
 
 void RewardServices::Install(Engine::Object& globalObjs) {
   // The demo store stands in for a store of the purchase channel.
@@ -13,4 +29,31 @@ void RewardServices::Install(Engine::Object& globalObjs) {
   globalObjs.AddComponent<TimeMgr>();
   OnlineTimeRewardPrefab::Create(&globalObjs);
   ShopPrefab::CreateStore(&globalObjs, StoreSettings::IsDemo());
+  SceneEffects::RegisterPrefabs();
+  globalObjs.AddComponent<AdManager>();
+  globalObjs.AddComponent<PassLevelRewardMgr>();
+  AddEffectCreator(globalObjs);
+  globalObjs.AddComponent<ScreenCapture>();
+  GetItemEffectMgr::Install(Engine::Object::Create("GetItemEffectMgr", &globalObjs));
+}
+
+void RewardServices::EnsureInstalled() {
+  SceneEffects::RegisterPrefabs();
+  Engine::World::Current()->Construct(AddMissing);
+}
+
+void RewardServices::AddMissing() {
+  AdManager::CreateInstance();
+  PassLevelRewardMgr::CreateInstance();
+  if (!Engine::Object::FindObjectOfType<EffectCreator>()) {
+    Engine::Object* object = Engine::Object::Create("EffectCreator");
+    object->KeepAlive();
+    AddEffectCreator(*object);
+  }
+  if (!Engine::Object::FindObjectOfType<ScreenCapture>()) {
+    Engine::Object* object = Engine::Object::Create("ScreenCapture");
+    object->KeepAlive();
+    object->AddComponent<ScreenCapture>();
+  }
+  if (!Engine::Object::FindObjectOfType<GetItemEffectMgr>()) GetItemEffectMgr::Create();
 }

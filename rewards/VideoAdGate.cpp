@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/preferences/CryptoPrefs.h"
+#include "rewards/AdManager.h"
 
 namespace {
 VideoAdGate::Source* gSource = nullptr;
@@ -10,14 +10,15 @@ VideoAdGate::Source* gSource = nullptr;
 
 void VideoAdGate::SetSource(Source* source) { gSource = source; }
 
-bool VideoAdGate::IsAwardedAdValid() { return gSource && gSource->IsAwardedAdValid(); }
+bool VideoAdGate::IsAwardedAdValid() { return gSource ? gSource->IsAwardedAdValid() : AdManager::IsAwardedAdValid(); }
 
 void VideoAdGate::ShowAwardedAd(std::function<void()> finishAction, std::function<void()> cancelAction,
                                 bool updateShowAdCount) {
-  if (gSource) gSource->ShowAwardedAd(std::move(finishAction), std::move(cancelAction), updateShowAdCount);
+  if (gSource) {
+    gSource->ShowAwardedAd(std::move(finishAction), std::move(cancelAction), updateShowAdCount);
+  } else {
+    AdManager::ShowAwardedAd(std::move(finishAction), std::move(cancelAction), updateShowAdCount);
+  }
 }
 
-void VideoAdGate::SetAdOff() {
-  CryptoPrefs::SetBool("AdIsOff", true);
-  CryptoPrefs::Save();
-}
+void VideoAdGate::SetAdOff() { AdManager::SetAdOff(); }

@@ -19,7 +19,7 @@ class VideoAdGate {
                                bool updateShowAdCount) = 0;
   };
 
-  // Null goes back to the facade.
+  // Null goes back to the facade (AdManager).
   static void SetSource(Source* source);
 
   static bool IsAwardedAdValid();

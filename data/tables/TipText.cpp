@@ -10,7 +10,12 @@ std::string TipText::Random(std::string_view refWord, int count) {
 }
 
 std::string TipText::Numbered(std::string_view refWord, int n, int count) {
-  std::string text = StringMgr::Get(std::string(refWord) + std::to_string(n));
+  return Get(std::string(refWord) + std::to_string(n), count);
+}
+
+std::string TipText::Get(std::string_view refName, int count) { return Fill(StringMgr::Get(refName), count); }
+
+std::string TipText::Fill(std::string text, int count) {
   const std::string number = std::to_string(count);
   for (size_t at = text.find("[%d]"); at != std::string::npos; at = text.find("[%d]", at + number.size())) {
     text.replace(at, 4, number);

@@ -13,4 +13,8 @@ class TipText {
   static std::string Random(std::string_view refWord, int count);
   // The same wording with a chosen n, for callers that need to know it.
   static std::string Numbered(std::string_view refWord, int n, int count);
+  // StringMgr::Get(refName) with every "[%d]" replaced by count.
+  static std::string Get(std::string_view refName, int count);
+  // The text with every "[%d]" replaced by count.
+  static std::string Fill(std::string text, int count);
 };

@@ -44,6 +44,10 @@ void ParticleSystem::OnStart() {
   if (mPlayOnAwake && !mPlaying && mParticles.empty()) Play();
 }
 
+void ParticleSystem::OnShown() {
+  if (mPlayOnAwake && HasStarted()) Play();
+}
+
 void ParticleSystem::Play() {
   mPlaying = true;
   mTime = 0;

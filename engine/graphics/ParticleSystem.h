@@ -68,6 +68,7 @@ class ParticleSystem : public Component {
   float mDirectionDegrees = 90;
   float mSpreadDegrees = 180;
   float mGravity = 0;  // world units per second², downwards
+  // Plays when it starts and each time it is shown again.
   bool mPlayOnAwake = true;
   float mPlaybackSpeed = 1.0f;
   // The renderer's limit on a particle's size, as a fraction of the view's height.
@@ -89,6 +90,7 @@ class ParticleSystem : public Component {
 
  protected:
   void OnStart() override;
+  void OnShown() override;
   void OnUpdate() override;
   void OnHidden() override;
 

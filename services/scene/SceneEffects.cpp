@@ -88,8 +88,9 @@ Object* MakeStarGlow() {
   return root;
 }
 
+// A kept effect, replayed by hiding and showing it.
 Object* MakeBurst(const std::string& name, const std::string& sprite, Color colour, uint32_t seed) {
-  Object* root = Root(name, 2.5f);
+  Object* root = Object::Create(name);
   ParticleSystem* burst = AddSystem(root, "Burst", sprite, seed);
   burst->mStartSize = MinMaxValue::Between(0.25f, 0.5f);
   burst->mStartSpeed = MinMaxValue::Between(2.0f, 5.0f);
