@@ -329,13 +329,16 @@ void Board::SetExitLightVisible(bool visible) {
 
 void Board::PlaceExitLight() {
   const DataOfBoard::CellData* exit = mBoardData ? mBoardData->GetExitCell() : nullptr;
-  if (!m_ExitLight || !exit || !m_BlockRoot) return;
+  if (!exit || !m_BlockRoot) return;
   const BorderBox right = BoxOf(m_Boarder_Right);
   const Vector3 root = m_BlockRoot->GetLocalPosition();
-  Vector3 position = m_ExitLight->GetLocalPosition();
-  position.x = right.centre.x;
-  position.y = root.y - (static_cast<float>(exit->mRow) + 0.5f) * Block::mBlockLocalUnitSize;
-  m_ExitLight->SetLocalPosition(position);
+  for (Object* marker : {m_ExitLight, m_ExitGate}) {
+    if (!marker) continue;
+    Vector3 position = marker->GetLocalPosition();
+    position.x = right.centre.x;
+    position.y = root.y - (static_cast<float>(exit->mRow) + 0.5f) * Block::mBlockLocalUnitSize;
+    marker->SetLocalPosition(position);
+  }
 }
 
 void Board::OnBlockPutDown(const std::any& param) {

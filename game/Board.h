@@ -31,6 +31,8 @@ class Board : public Engine::Component {
   Engine::Object* m_Boarder_Left = nullptr;
   Engine::Object* m_Boarder_Right = nullptr;
   Engine::Object* m_ExitLight = nullptr;
+  // The opening in the right border at the exit row, always shown.
+  Engine::Object* m_ExitGate = nullptr;
   Engine::Object* m_BlockRoot = nullptr;
 
   std::unique_ptr<DataOfBoard::BoardData> mBoardData;

@@ -51,14 +51,16 @@ void PaintTray(SpriteLibrary& library, int n) {
   Register(library, "Sprites/Board/Tray_" + std::to_string(n), texture, static_cast<float>(size) / 5.4f);
 }
 
-// A ring just inside a block's outline, in white: the scene tints it.
+// A ring around a block's outline, in white (the scene tints it), reaching
+// a little past the block so the block itself stays fully visible.
 void PaintSelection(SpriteLibrary& library, const TypeShape& type) {
-  const int w = type.w * ArtPainter::kCellPixels, h = type.h * ArtPainter::kCellPixels;
+  constexpr int kMargin = 14;
+  const int w = type.w * ArtPainter::kCellPixels + 2 * kMargin, h = type.h * ArtPainter::kCellPixels + 2 * kMargin;
   auto texture = std::make_shared<Texture>(w, h);
   ShapePainter painter(*texture);
-  const Rect body{3, 3, static_cast<float>(w) - 6, static_cast<float>(h) - 6};
-  const Shape ring = Shape::RoundedRect(body, 20).Outline(7.0f);
-  painter.Fill(ring, Color{1, 1, 1, 0.45f}, 6.0f);
+  const Rect body{kMargin - 1.0f, kMargin - 1.0f, static_cast<float>(w - 2 * kMargin + 2), static_cast<float>(h - 2 * kMargin + 2)};
+  const Shape ring = Shape::RoundedRect(body, 22).Grown(5).Outline(5.0f);
+  painter.Fill(ring, Color{0, 0, 0, 0.45f}, 7.0f);
   painter.Fill(ring, Color::White());
   Register(library, std::string("Sprites/Board/Select_") + type.name, texture);
 }
@@ -115,6 +117,22 @@ void PaintGuideArrows(SpriteLibrary& library) {
   }
 }
 
+// The way out in the right border: a dark opening with chevrons pointing
+// out, 40 × 100 pixels like a border piece one cell long.
+void PaintExitGate(SpriteLibrary& library) {
+  auto texture = std::make_shared<Texture>(40, 100);
+  ShapePainter painter(*texture);
+  painter.Fill(Shape::RoundedRect({4, 4, 32, 92}, 8), Color::FromBytes(0x1E, 0x15, 0x12));
+  painter.Fill(Shape::RoundedRect({7, 8, 26, 84}, 6),
+               ShapePainter::VerticalGradient(8, Color::FromBytes(0x2A, 0x1D, 0x19), 92, Color::FromBytes(0x35, 0x26, 0x21)));
+  const Color chevron = Color::FromBytes(0xC8, 0xB4, 0x8C, 0xC0);
+  for (float y : {34.0f, 66.0f}) {
+    painter.Fill(Shape::Segment({14, y + 9}, {24, y}, 4.0f), chevron);
+    painter.Fill(Shape::Segment({24, y}, {14, y - 9}, 4.0f), chevron);
+  }
+  Register(library, "Sprites/Board/ExitGate", texture);
+}
+
 }  // namespace
 
 void BoardArt::PaintAll(SpriteLibrary& library) {
@@ -126,4 +144,5 @@ void BoardArt::PaintAll(SpriteLibrary& library) {
     PaintGuideFrame(library, type);
   }
   PaintGuideArrows(library);
+  PaintExitGate(library);
 }

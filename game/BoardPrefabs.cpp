@@ -61,6 +61,14 @@ Object* MakeBoard(int n) {
   board->m_Boarder_Down = MakeBorder(root, "Boarder_Down", {0, -half - t / 2, 0}, inner + 2 * t, t, true);
   board->m_Boarder_Left = MakeBorder(root, "Boarder_Left", {-half - t / 2, 0, 0}, t, inner, false);
   board->m_Boarder_Right = MakeBorder(root, "Boarder_Right", {half + t / 2, 0, 0}, t, inner, false);
+  Object* gate = Object::Create("ExitGate", root);
+  SpriteRenderer* opening = AddPicture(gate, "Sprites/Board/ExitGate", kBorderOrder);
+  if (opening->mSprite) {
+    const float cell = inner / static_cast<float>(n);
+    gate->SetLocalScale({t / opening->mSprite->WorldWidth(), cell / opening->mSprite->WorldHeight(), 1});
+  }
+  gate->SetLocalPosition({half + t / 2, 0, -0.02f});
+  board->m_ExitGate = gate;
   Object* exit = Object::Create("ExitLight", root);
   SpriteRenderer* light = AddPicture(exit, "Sprites/Board/Exit", kExitOrder);
   if (light->mSprite) {
