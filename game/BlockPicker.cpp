@@ -66,7 +66,9 @@ void BlockPicker::OnCreated() { mInstance = this; }
 
 void BlockPicker::OnDestroyed() {
   if (mInstance == this) mInstance = nullptr;
-  if (mBlockDragInfo) mBlockDragInfo->PutBack();
+  // A drag cut short by the scene's end: its block and copy go with the
+  // scene and may be gone already, so they are left alone.
+  mBlockDragInfo.reset();
 }
 
 void BlockPicker::OnUpdate() {
