@@ -139,3 +139,18 @@ TEST_F(BlockPickerTest, KeyboardSlidesFollowTheSameRules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlockPickerTest, LeavingTheSceneInTheMiddleOfADragIsSafe) {
+  DragBegin(4.5f, 1.5f);
+  DragTo(4.5f, 2.5f);
+  ASSERT_NE(BlockPicker::CurDragInfo(), nullptr);
+  game.RegisterScene("Other", [] { Engine::Object::Create("Other"); });
+  game.LoadScene("Other");
+  game.RunFrames(2);
+  EXPECT_EQ(BlockPicker::mInstance, nullptr);
+  EXPECT_EQ(Engine::Object::Find("Clone_Block_3"), nullptr);
+}
+
+}  // namespace
