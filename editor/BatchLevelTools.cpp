@@ -155,6 +155,10 @@ void BatchLevelTools::Stop() {
     std::lock_guard guard(mCheckLock);
     mCheckIDList.clear();
   }
+  {
+    std::lock_guard guard(mShortestLock);
+    mShortestIDList.clear();
+  }
   mWorkers->WaitIdle();
   mRoutines.clear();
   mCalculating = false;
@@ -313,10 +317,104 @@ void BatchLevelTools::CheckJob() {
     }
     return;
   }
-  std::error_code ec;
-  fs::remove(BoardLoader::LevelFilePath(*id), ec);
-  Engine::Log::Error("盘面无解,已删除:" + Id(*id));
-  Report(*id, ELevelResult::CheckUnsolvable);
+  RepairExactly(*id, *board);
+}
+
+void BatchLevelTools::RepairExactly(uint16_t levelID, BoardData& board) {
+  // The pruned search misses solutions; only the exact one can prove there
+  // is none.
+  std::vector<BoardSnapshotPtr> chain;
+  const ExactSearchResult exact = AutomaticBoardBuilder::SolveBoardExact(board, chain, mExactLimits);
+  if (exact.mOutcome == EExactOutcome::Solved) {
+    if (SaveWithSolution(board, levelID, chain)) {
+      Engine::Log::Info("<color=green>关卡重算完成:</color>" + Id(levelID) + " 步数:" + std::to_string(MoveCount(board)));
+      Report(levelID, ELevelResult::CheckRepaired);
+    } else {
+      Engine::Log::Error("关卡重算保存失败:" + Id(levelID));
+      Report(levelID, ELevelResult::CheckFailed);
+    }
+    return;
+  }
+  if (exact.mOutcome == EExactOutcome::NoSolution) {
+    std::error_code ec;
+    fs::remove(BoardLoader::LevelFilePath(levelID), ec);
+    Engine::Log::Error("盘面无解,已删除:" + Id(levelID));
+    Report(levelID, ELevelResult::CheckUnsolvable);
+    return;
+  }
+  Engine::Log::Error("盘面在搜索限制内未解出,保留文件:" + Id(levelID) + " (" + std::to_string(exact.mMoves) + "步以内无解)");
+  Report(levelID, ELevelResult::CheckUnsettled);
+}
+
+// ---- truly shortest solutions ----
+
+size_t BatchLevelTools::StoreShortestSolutions(uint16_t beginLevel, uint16_t endLevel) {
+  if (mCalculating) return 0;
+  size_t queued;
+  {
+    std::lock_guard guard(mShortestLock);
+    mShortestIDList.clear();
+    // Later levels have the larger boards: starting them first keeps the
+    // last workers from finishing long after the others.
+    for (int id = endLevel; id >= beginLevel; --id) {
+      if (LevelFileExists(static_cast<uint16_t>(id))) mShortestIDList.push_back(static_cast<uint16_t>(id));
+    }
+    queued = mShortestIDList.size();
+  }
+  mCalculating = true;
+  StartRoutine([this] { return StepShortest(); });
+  return queued;
+}
+
+std::optional<double> BatchLevelTools::StepShortest() {
+  bool queued;
+  {
+    std::lock_guard guard(mShortestLock);
+    queued = !mShortestIDList.empty();
+  }
+  while (queued && mJobsInFlight < mBuildWorkerLimit) {
+    ++mJobsInFlight;
+    mWorkers->Enqueue([this] { ShortestJob(); });
+    std::lock_guard guard(mShortestLock);
+    queued = mShortestIDList.size() > static_cast<size_t>(mJobsInFlight);
+  }
+  if (queued || mJobsInFlight > 0) return kPollSeconds;
+  Engine::Log::Info("<color=green>所有关卡最短解完成</color>");
+  mCalculating = false;
+  return std::nullopt;
+}
+
+void BatchLevelTools::ShortestJob() {
+  JobScope scope(*this);
+  const std::optional<uint16_t> id = PopFront(mShortestLock, mShortestIDList);
+  if (!id || mCancel) return;
+  auto board = BoardLoader::LoadBoardDataFromFile(*id);
+  if (!board) {
+    Report(*id, ELevelResult::ShortestUnsettled);
+    return;
+  }
+  std::vector<BoardSnapshotPtr> chain;
+  const ExactSearchResult exact = AutomaticBoardBuilder::SolveBoardExact(*board, chain, mExactLimits);
+  if (mCancel) return;
+  if (exact.mOutcome != EExactOutcome::Solved) {
+    Engine::Log::Error("关卡最短解未求出:" + Id(*id) + " (" + std::to_string(exact.mMoves) + "步以内无解)");
+    Report(*id, ELevelResult::ShortestUnsettled);
+    return;
+  }
+  const BoardMoves shortest = BoardMoves::CreateFromSnapshotList(chain);
+  if (board->mBoardMoves && board->mBoardMoves->mBlockMoveDataList == shortest.mBlockMoveDataList) {
+    Report(*id, ELevelResult::ShortestKept);
+    return;
+  }
+  const size_t before = MoveCount(*board);
+  if (!SaveWithSolution(*board, *id, chain)) {
+    Engine::Log::Error("关卡最短解保存失败:" + Id(*id));
+    Report(*id, ELevelResult::ShortestUnsettled);
+    return;
+  }
+  Engine::Log::Info("<color=green>关卡最短解已保存:</color>" + Id(*id) + " 步数:" + std::to_string(before) + "->" +
+                    std::to_string(MoveCount(*board)));
+  Report(*id, ELevelResult::ShortestStored);
 }
 
 // ---- recycling ----

@@ -15,6 +15,7 @@
 #include "board/GlobalDefine.h"
 #include "data/tables/LevelData.h"
 #include "engine/core/ThreadPool.h"
+#include "solver/ExactSearch.h"
 
 // The map editor's batch tools over the level files of the development
 // folder: build boards for a range of level ids on worker threads, check the
@@ -50,7 +51,11 @@ class BatchLevelTools {
     CheckPassed,      // the stored solution works
     CheckRepaired,    // re-solved and saved
     CheckUnsolvable,  // no solution: the file was deleted
+    CheckUnsettled,   // no solution within the exact search's limits: the file is kept
     CheckFailed,      // unreadable, or the repaired file could not be saved
+    ShortestStored,   // a truly shortest solution replaced the stored one
+    ShortestKept,     // the stored solution is the truly shortest one already
+    ShortestUnsettled,  // unreadable, unsolved within the limits, or not saved
     Recycled,
     Restored,
   };
@@ -71,6 +76,11 @@ class BatchLevelTools {
   // Answers how many level files it queued; 0, doing nothing, while a batch
   // build or a check runs.
   size_t CheckLevel(uint16_t beginLevel, uint16_t endLevel);
+  // Solves every level file of beginLevel … endLevel with the exact search
+  // on the worker threads and stores its solution, the truly shortest, where
+  // the file holds another. Answers how many level files it queued; 0, doing
+  // nothing, while a batch build or a check runs.
+  size_t StoreShortestSolutions(uint16_t beginLevel, uint16_t endLevel);
   // Moves the level files of firstID … lastID into the recycled-levels folder.
   void RecycleLevelFiles(uint16_t firstID, uint16_t lastID);
   // Moves one level file into the recycled-levels folder at once.
@@ -111,6 +121,9 @@ class BatchLevelTools {
   // nullopt (the default) seeds them from the clock.
   void SetSeed(std::optional<uint32_t> seed) { mSeed = seed; }
   int BuildWorkerLimit() const { return mBuildWorkerLimit; }
+  // The limits of the exact searches of checks and StoreShortestSolutions;
+  // set them before starting one.
+  void SetExactLimits(const ExactSearchLimits& limits) { mExactLimits = limits; }
 
   // The block types a level's record does not allow; empty when it says "all".
   static std::vector<EBlockType> GetExcludedTypes(const LevelData& levelData);
@@ -133,6 +146,12 @@ class BatchLevelTools {
   std::optional<double> StepCheck();
   void BuildJob(uint16_t levelID, LevelData record, uint32_t seed);
   void CheckJob();
+  // Saves the exact search's solution of a level whose stored one failed
+  // and the pruned search found none; deletes it only when the search
+  // proves it unsolvable.
+  void RepairExactly(uint16_t levelID, DataOfBoard::BoardData& board);
+  std::optional<double> StepShortest();
+  void ShortestJob();
   void BuildFailed(uint16_t levelID, const std::string& failure);
   bool RestoreOne(const LevelData& record);
   void Report(uint16_t levelID, ELevelResult result);
@@ -141,6 +160,7 @@ class BatchLevelTools {
   int mBuildWorkerLimit;
   bool mCalculating = false;
   std::optional<uint32_t> mSeed;
+  ExactSearchLimits mExactLimits;
   LevelReport mLevelReport;
   std::vector<Routine> mRoutines;
 
@@ -149,6 +169,8 @@ class BatchLevelTools {
   std::map<uint16_t, int> mBuildFailures;  // under mBuildLock
   std::mutex mCheckLock;
   std::deque<uint16_t> mCheckIDList;
+  std::mutex mShortestLock;
+  std::deque<uint16_t> mShortestIDList;
   std::atomic<int> mThreadCount{0};
   // Jobs handed to the workers and not yet ended: a job counts itself in
   // mThreadCount only once it starts, so this is what tells the routines

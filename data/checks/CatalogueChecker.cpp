@@ -8,6 +8,7 @@
 #include "data/checks/CatalogueTextChecker.h"
 #include "data/checks/LevelFileChecker.h"
 #include "data/checks/LevelIdRuns.h"
+#include "data/checks/ShortestSolutionChecker.h"
 #include "data/tables/StaticDataMgr.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::vector<std::string> CatalogueChecker::Check(const StaticDataMgr& tables, co
   Append(problems, CheckProducts(tables));
   Append(problems, CatalogueTextChecker::Check(tables));
   Append(problems, LevelFileChecker::Check(tables, levelFolder));
+  Append(problems, ShortestSolutionChecker::Check(tables, levelFolder));
   return problems;
 }
 

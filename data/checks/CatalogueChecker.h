@@ -13,11 +13,12 @@ class StaticDataMgr;
 //
 // Each problem is one line that names the record it is about; the lines come
 // in a fixed order (level table, packs and categories, thresholds, products,
-// texts, then the level files), so two runs can be compared.
+// texts, the level files, then the lengths of their solutions), so two runs
+// can be compared.
 class CatalogueChecker {
  public:
-  // Every check below and those of CatalogueTextChecker and
-  // LevelFileChecker; empty when the content is sound.
+  // Every check below and those of CatalogueTextChecker, LevelFileChecker
+  // and ShortestSolutionChecker; empty when the content is sound.
   static std::vector<std::string> Check(const StaticDataMgr& tables, const std::string& levelFolder);
 
   // Level ids run from 1 without gaps, and each record describes a square

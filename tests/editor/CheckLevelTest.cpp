@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
@@ -25,6 +27,10 @@ std::unique_ptr<DataOfBoard::BoardData> LevelWithMoves(const Rows& rows, std::ve
   }
   return board;
 }
+
+// Five moves, but the map editor's solver skips the moves that lead there
+// and calls it unsolvable.
+const Rows kPrunedMiss = {"GGBBLC", "FFBBLC", "HKKRRJ", "HAAAAJ", "H.DDII", ".EEEII"};
 
 class CheckLevelTest : public BatchFixture {
  protected:
@@ -106,4 +112,58 @@ TEST_F(CheckLevelTest, OnlyLevelsWithFilesAreChecked) {
   RunToEnd(mTools);
   EXPECT_EQ(log.Count("检查关卡:"), 1u);
   EXPECT_EQ(mMostJobs <= 1, true);
+}
+
+TEST_F(CheckLevelTest, ALevelOnlyTheExactSearchSolvesIsRepairedNotDeleted) {
+  WriteLevel(1, *LevelWithMoves(kPrunedMiss, {}));
+  Engine::LogCapture log;
+  mTools.CheckLevel(1, 1);
+  RunToEnd(mTools);
+  EXPECT_TRUE(log.Contains("<color=green>关卡重算完成:</color>1 步数:5")) << ::testing::PrintToString(log.Texts());
+  auto repaired = BoardLoader::LoadBoardDataFromFile(1);
+  ASSERT_TRUE(repaired);
+  EXPECT_EQ(BoardText::ToRows(*repaired), BoardText::ToRows(*BoardFromRows(kPrunedMiss)));
+  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*repaired));
+}
+
+TEST_F(CheckLevelTest, ALevelUnsettledWithinTheSearchLimitsIsKept) {
+  WriteLevel(1, *LevelWithMoves(kPrunedMiss, {}));
+  const std::string before = ReadLevel(1);
+  ExactSearchLimits limits;
+  limits.maxStates = 3;
+  mTools.SetExactLimits(limits);
+  std::vector<BatchLevelTools::ELevelResult> results;
+  mTools.SetLevelReport([&](uint16_t, BatchLevelTools::ELevelResult result) { results.push_back(result); });
+  Engine::LogCapture log;
+  mTools.CheckLevel(1, 1);
+  RunToEnd(mTools);
+  EXPECT_TRUE(log.Contains("盘面在搜索限制内未解出,保留文件:1 (0步以内无解)")) << ::testing::PrintToString(log.Texts());
+  EXPECT_EQ(results, std::vector<BatchLevelTools::ELevelResult>{BatchLevelTools::ELevelResult::CheckUnsettled});
+  EXPECT_EQ(ReadLevel(1), before);
+}
+
+TEST_F(CheckLevelTest, ShortestStoresTheTrulyShortestSolutionAndKeepsOneThatIs) {
+  using ELevelResult = BatchLevelTools::ELevelResult;
+  // Moving B first is a detour; the pruned search's 2 moves are already the shortest.
+  WriteLevel(1, *LevelWithMoves(kLevel, {{3, EMoveDir::Left, 1}, {1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 4}}));
+  WriteLevel(2, *LevelWithMoves(kLevel, {{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 4}}));
+  WriteLevel(3, *LevelWithMoves(kPrunedMiss, {}));
+  WriteLevel(4, *LevelWithMoves({"......", "......", "RR.AAA", "......", "......", "......"}, {}));
+  const std::string kept = ReadLevel(2);
+  const std::string hopeless = ReadLevel(4);
+  std::map<uint16_t, ELevelResult> results;
+  mTools.SetLevelReport([&](uint16_t id, ELevelResult result) { results[id] = result; });
+  EXPECT_EQ(mTools.StoreShortestSolutions(1, 5), 4u);
+  EXPECT_TRUE(mTools.IsCalculating());
+  RunToEnd(mTools);
+  EXPECT_EQ(results, (std::map<uint16_t, ELevelResult>{{1, ELevelResult::ShortestStored},
+                                                        {2, ELevelResult::ShortestKept},
+                                                        {3, ELevelResult::ShortestStored},
+                                                        {4, ELevelResult::ShortestUnsettled}}));
+  EXPECT_EQ(BoardLoader::LoadBoardDataFromFile(1)->mBoardMoves->mBlockMoveDataList,
+            (std::vector<Move>{{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 4}}));
+  EXPECT_EQ(ReadLevel(2), kept);
+  EXPECT_EQ(BoardLoader::LoadBoardDataFromFile(3)->mBoardMoves->Count(), 5u);
+  // Not this tool's to delete.
+  EXPECT_EQ(ReadLevel(4), hopeless);
 }

@@ -20,6 +20,8 @@ namespace {
 // for good.
 const std::vector<std::string> kTwoMoves = {"......", "....A.", "RR..A.", "......", "......", "......"};
 const std::vector<std::string> kUnsolvable = {"......", "......", "RRBBB.", "......", "......", "......"};
+// Five moves, but the map editor's solver skips the moves that lead there.
+const std::vector<std::string> kPrunedMiss = {"GGBBLC", "FFBBLC", "HKKRRJ", "HAAAAJ", "H.DDII", ".EEEII"};
 
 std::string WriteLevel(const TempFolder& folder, const std::string& name, const std::vector<std::string>& rows) {
   Engine::BinaryWriter bw;
@@ -92,6 +94,46 @@ TEST(SolveCommand, WriteAttachesTheSolutionOnlyWhenThereIsOne) {
   EXPECT_EQ(folder.Read("boxed.bytes"), before);
 }
 
+TEST(SolveCommand, ExactFindsWhatThePrunedSearchMissesAndNamesItsLimits) {
+  HashLibraryFolder library;
+  const std::string path = WriteLevel(library.Dir(), "miss.bytes", kPrunedMiss);
+  EXPECT_EQ(RunTool({"solve", path, "--no-library"}).out, "无解\n");
+
+  ToolResult exact = RunTool({"solve", path, "--exact", "--write"});
+  EXPECT_EQ(exact.code, 0) << exact.err;
+  EXPECT_EQ(exact.out.substr(0, exact.out.find('\n')), "有解:5步");
+  EXPECT_EQ(ReadLevel(path)->mBoardMoves->Count(), 5u);
+  EXPECT_FALSE(std::filesystem::exists(BoardHashLibrary::kFolder)) << "the exact search keeps out of the library";
+
+  ToolResult json = RunTool({"solve", path, "--exact", "--json"});
+  EXPECT_EQ(json.code, 0);
+  EXPECT_EQ(json.out.rfind("{\"solvable\":true,\"count\":5,\"moves\":[[", 0), 0u) << json.out;
+  EXPECT_NE(json.out.find(",\"exact\":true,\"outcome\":\"solved\",\"visited\":"), std::string::npos) << json.out;
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string outcome;
+  };
+  const std::string boxed = WriteLevel(library.Dir(), "boxed.bytes", kUnsolvable);
+  for (const Case& c : {Case{{"--max", "4"}, "no solution within 4 moves\n", "move_limit"},
+                        Case{{"--max-states", "3"}, "no solution within 0 moves; the search stopped at 3 states\n",
+                             "state_limit"}}) {
+    std::vector<std::string> args = {"solve", path, "--exact"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolResult limited = RunTool(args);
+    EXPECT_EQ(limited.code, 1);
+    EXPECT_EQ(limited.out, c.out);
+    args.push_back("--json");
+    EXPECT_NE(RunTool(args).out.find("\"outcome\":\"" + c.outcome + "\""), std::string::npos) << c.outcome;
+  }
+  const std::string before = library.Dir().Read("boxed.bytes");
+  ToolResult none = RunTool({"solve", boxed, "--exact", "--write"});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(none.out, "无解\n");
+  EXPECT_EQ(library.Dir().Read("boxed.bytes"), before);
+}
+
 TEST(SolveCommand, RecordsTheResultInTheWorkingDirectorysLibrary) {
   HashLibraryFolder library;
   const std::string path = WriteLevel(library.Dir(), "two.bytes", kTwoMoves);
@@ -117,6 +159,7 @@ TEST(SolveCommand, BadArgumentsAndFilesExitWithTwo) {
       {"solve", path, "--max", "0"},
       {"solve", path, "--max", "many"},
       {"solve", path, "--fast"},
+      {"solve", path, "--exact", "--max-states", "0"},
       {"solve", folder.File("missing.bytes")},
       {"solve", folder.File("short.bytes")},
   };

@@ -25,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kHelp =
     "usage: shunt-tool batch build A B [--overwrite] [--seed S]\n"
     "       shunt-tool batch check A B\n"
+    "       shunt-tool batch shortest A B\n"
     "       shunt-tool batch recycle A B\n"
     "       shunt-tool batch restore\n"
     "\n"
@@ -37,8 +38,11 @@ constexpr const char* kHelp =
     "         kinds of its level record; --seed S seeds level L's build with S + L\n"
     "         so that a batch can be repeated\n"
     "check    replays the stored solutions of levels A..B; a broken one is solved\n"
-    "         again from the level's starting position and saved, an unsolvable level\n"
-    "         is deleted\n"
+    "         again from the level's starting position and saved (by the exact\n"
+    "         search where the map editor's misses it); a level is deleted only when\n"
+    "         the exact search proves it has no solution\n"
+    "shortest solves levels A..B with the exact search on all processors but one and\n"
+    "         stores its solution, the truly shortest, where the file holds another\n"
     "recycle  moves the files of levels A..B into RecycledLevels/<cols>/<types>/<moves>/\n"
     "restore  puts a suitable recycled board in place of every level whose file does\n"
     "         not match its record (columns, moves, block kinds), recycling the old one\n"
@@ -62,7 +66,11 @@ const char* ResultText(ELevelResult result) {
     case ELevelResult::CheckPassed: return "solution works";
     case ELevelResult::CheckRepaired: return "solution repaired";
     case ELevelResult::CheckUnsolvable: return "unsolvable, deleted";
+    case ELevelResult::CheckUnsettled: return "no solution within the search's limits, kept";
     case ELevelResult::CheckFailed: return "check failed";
+    case ELevelResult::ShortestStored: return "shortest solution stored";
+    case ELevelResult::ShortestKept: return "already the shortest";
+    case ELevelResult::ShortestUnsettled: return "shortest solution not found";
     case ELevelResult::Recycled: return "recycled";
     case ELevelResult::Restored: return "restored";
   }
@@ -167,9 +175,9 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
   ToolArgs parsed(args, {"seed"}, {"overwrite"});
   if (!parsed.Ok()) return Fail(io, parsed.Error());
   const auto& words = parsed.Positionals();
-  if (words.empty()) return Fail(io, "needs build, check, recycle or restore");
+  if (words.empty()) return Fail(io, "needs build, check, shortest, recycle or restore");
   const std::string& what = words[0];
-  const bool ranged = what == "build" || what == "check" || what == "recycle";
+  const bool ranged = what == "build" || what == "check" || what == "shortest" || what == "recycle";
   if (!ranged && what != "restore") return Fail(io, "unknown batch operation '" + what + "'");
   if (words.size() != (ranged ? 3u : 1u)) {
     return Fail(io, ranged ? what + " needs a first and a last level id" : "restore takes no level ids");
@@ -198,6 +206,8 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
     total = tools.BatchBuildLevelMap(first, last, !parsed.Has("overwrite"));
   } else if (what == "check") {
     total = tools.CheckLevel(first, last);
+  } else if (what == "shortest") {
+    total = tools.StoreShortestSolutions(first, last);
   } else if (what == "recycle") {
     for (int id = first; id <= last; ++id) {
       total += std::filesystem::exists(BoardLoader::LevelFilePath(static_cast<uint16_t>(id))) ? 1 : 0;
@@ -216,11 +226,12 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
     return progress.Count(ELevelResult::BuildDropped) + progress.Count(ELevelResult::NoRecord) ? kToolFailed : kToolOk;
   }
   if (what == "check") return progress.Count(ELevelResult::CheckPassed) == total ? kToolOk : kToolFailed;
+  if (what == "shortest") return progress.Count(ELevelResult::ShortestUnsettled) ? kToolFailed : kToolOk;
   return kToolOk;
 }
 
 }  // namespace
 
 ToolCommand MakeBatchCommand() {
-  return {"batch", "build, check, recycle and restore ranges of level files", kHelp, Run};
+  return {"batch", "build, check, shorten, recycle and restore ranges of level files", kHelp, Run};
 }

@@ -21,6 +21,12 @@ struct Solution {
   int32_t startHash = 0;
   SearchStats stats;
   double seconds = 0;
+  // Set by the exact search only.
+  bool exact = false;
+  EExactOutcome outcome = EExactOutcome::Unsearchable;
+  int exploredMoves = 0;
+  ExactSearchLimits limits;
+  ExactSearchStats exactStats;
 };
 
 Solution Solve(const BoardData& board, int maxSteps) {
@@ -36,6 +42,35 @@ Solution Solve(const BoardData& board, int maxSteps) {
   return solution;
 }
 
+Solution SolveExactly(const BoardData& board, const ExactSearchLimits& limits) {
+  Solution solution;
+  solution.exact = true;
+  solution.limits = limits;
+  solution.startHash = board.CreateSnapshot()->Hash();
+  std::vector<BoardSnapshotPtr> chain;
+  const auto started = std::chrono::steady_clock::now();
+  const ExactSearchResult result = AutomaticBoardBuilder::SolveBoardExact(board, chain, limits);
+  solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  solution.solvable = result.mOutcome == EExactOutcome::Solved;
+  solution.outcome = result.mOutcome;
+  solution.exploredMoves = result.mMoves;
+  solution.exactStats = result.mStats;
+  solution.stats.mSlideResults = result.mStats.mSlideResults;
+  if (solution.solvable) solution.moves = BoardMoves::CreateFromSnapshotList(chain);
+  return solution;
+}
+
+const char* OutcomeName(EExactOutcome outcome) {
+  switch (outcome) {
+    case EExactOutcome::Solved: return "solved";
+    case EExactOutcome::NoSolution: return "no_solution";
+    case EExactOutcome::MoveLimit: return "move_limit";
+    case EExactOutcome::StateLimit: return "state_limit";
+    case EExactOutcome::Unsearchable: break;
+  }
+  return "unsearchable";
+}
+
 std::string SolutionJson(const Solution& solution) {
   std::ostringstream json;
   json << "{\"solvable\":" << (solution.solvable ? "true" : "false") << ",\"count\":" << solution.moves.Count()
@@ -49,11 +84,24 @@ std::string SolutionJson(const Solution& solution) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", solution.seconds);
   json << "],\"start_hash\":" << solution.startHash << ",\"states\":" << solution.stats.mSlideResults
-       << ",\"seconds\":" << seconds << "}";
+       << ",\"seconds\":" << seconds;
+  if (solution.exact) {
+    json << ",\"exact\":true,\"outcome\":" << JsonQuote(OutcomeName(solution.outcome))
+         << ",\"visited\":" << solution.exactStats.mVisited << ",\"peak_bytes\":" << solution.exactStats.mPeakBytes;
+  }
+  json << "}";
   return json.str();
 }
 
 std::string SolutionText(const Solution& solution) {
+  // A limit reached proves nothing: say which one.
+  if (solution.exact && solution.outcome == EExactOutcome::MoveLimit) {
+    return "no solution within " + std::to_string(solution.limits.maxMoves) + " moves\n";
+  }
+  if (solution.exact && solution.outcome == EExactOutcome::StateLimit) {
+    return "no solution within " + std::to_string(solution.exploredMoves) + " moves; the search stopped at " +
+           std::to_string(solution.limits.maxStates) + " states\n";
+  }
   if (!solution.solvable) return "无解\n";
   std::string text = "有解:" + std::to_string(solution.moves.Count()) + "步\n";
   int number = 1;
@@ -78,29 +126,55 @@ bool WriteSolution(const std::string& path, BoardData& board, const Solution& so
   return true;
 }
 
+int Report(const Solution& solution, const ToolArgs& parsed, BoardData& board, ToolIO& io) {
+  io.out << (parsed.Has("json") ? SolutionJson(solution) + "\n" : SolutionText(solution));
+  if (solution.solvable && parsed.Has("write") && !WriteSolution(parsed.Positionals()[0], board, solution, io)) {
+    return static_cast<int>(kToolBadInput);
+  }
+  return static_cast<int>(solution.solvable ? kToolOk : kToolFailed);
+}
+
 }  // namespace
 
 ToolCommand MakeSolveCommand() {
   return {
       "solve", "find the shortest solution of a level file",
-      "usage: shunt-tool solve FILE [--max N] [--json] [--write] [--no-library]\n\n"
+      "usage: shunt-tool solve FILE [--exact [--max-states N]] [--max N] [--json] [--write]\n"
+      "                            [--no-library]\n\n"
       "Solves the board of a level file (.bytes) breadth-first, as the map editor\n"
       "does before saving a level: prints 有解:<moves>步 and the moves, or 无解 when\n"
-      "there is no solution within the limit (exit status 1).\n\n"
-      "  --max N       the move limit, 1 to 1000 (default 50)\n"
-      "  --json        print one JSON object instead: solvable, count, moves\n"
-      "                ([block id, direction, cells]), start_hash, states (slide\n"
-      "                results examined) and seconds\n"
-      "  --write       attach the solution to the file and rewrite it; an\n"
-      "                unsolvable board is not written\n"
-      "  --no-library  neither read nor update the hash library in\n"
-      "                Assets/MapEditor/HashLibrary under the working directory\n",
+      "there is no solution within the limit (exit status 1). That search skips\n"
+      "moves that open no room, so its solution is the shortest only among those\n"
+      "it explores, and it may miss a solution altogether.\n\n"
+      "  --exact         explore every move instead: the solution is truly the\n"
+      "                  shortest and 无解 means none exists. A search stopped by a\n"
+      "                  limit says so (exit status 1). The hash library is not used.\n"
+      "  --max-states N  with --exact, the most states kept (default 60000000,\n"
+      "                  about 16 bytes each)\n"
+      "  --max N         the move limit, 1 to 1000 (default 50; 100 with --exact)\n"
+      "  --json          print one JSON object instead: solvable, count, moves\n"
+      "                  ([block id, direction, cells]), start_hash, states (slide\n"
+      "                  results examined) and seconds; with --exact also\n"
+      "                  \"exact\": true, outcome (solved, no_solution, move_limit,\n"
+      "                  state_limit, unsearchable), visited and peak_bytes\n"
+      "  --write         attach the solution to the file and rewrite it; an\n"
+      "                  unsolvable board is not written\n"
+      "  --no-library    neither read nor update the hash library in\n"
+      "                  Assets/MapEditor/HashLibrary under the working directory\n",
       [](const std::vector<std::string>& args, ToolIO& io) {
         ToolLogForward log(io.err);
-        ToolArgs parsed(args, {"max"}, {"json", "write", "no-library"});
+        ToolArgs parsed(args, {"max", "max-states"}, {"json", "write", "no-library", "exact"});
         const std::optional<long long> max = parsed.Number("max", 1, 1000);
+        const std::optional<long long> maxStates = parsed.Number("max-states", 1, 4'000'000'000LL);
         auto board = ReadToolBoardFile("solve", parsed, io);
         if (!board) return static_cast<int>(kToolBadInput);
+        if (parsed.Has("exact")) {
+          ExactSearchLimits limits;
+          if (max) limits.maxMoves = static_cast<int>(*max);
+          if (maxStates) limits.maxStates = static_cast<uint64_t>(*maxStates);
+          const Solution solution = SolveExactly(*board, limits);
+          return Report(solution, parsed, *board, io);
+        }
         const bool library = !parsed.Has("no-library");
         if (library) BoardHashLibrary::Load();
         const Solution solution = Solve(*board, static_cast<int>(max.value_or(AutomaticBoardBuilder::kSolveMaxSteps)));
@@ -109,10 +183,6 @@ ToolCommand MakeSolveCommand() {
           BoardHashLibrary::WaitForPendingSaves();
           BoardHashLibrary::Unload();
         }
-        io.out << (parsed.Has("json") ? SolutionJson(solution) + "\n" : SolutionText(solution));
-        if (solution.solvable && parsed.Has("write") && !WriteSolution(parsed.Positionals()[0], *board, solution, io)) {
-          return static_cast<int>(kToolBadInput);
-        }
-        return static_cast<int>(solution.solvable ? kToolOk : kToolFailed);
+        return Report(solution, parsed, *board, io);
       }};
 }
