@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,8 @@
 #include "rewards/OnlineTimeMainButton.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 #include "rewards/RewardArt.h"
+#include "rewards/ShopPrefab.h"
+#include "rewards/StringText.h"
 #include "services/helpers/CanvasAdapter.h"
 #include "services/tips/TipIconPainter.h"
 
@@ -40,10 +41,16 @@ Button* CloseButton(Object* parent, Vector2 position) {
   return close;
 }
 
-void Title(Object* panel, const std::string& text, float y) {
+void Title(Object* panel, const std::string& refName, float y) {
   Picture(panel, "Ribbon", RewardArt::Find("Ribbon"), {0, y}, {480, 112});
-  Text* title = UiFactory::CreateText(panel, "Title", text, 40, kCentre, {0, y + 14}, {340, 56});
-  title->mWrap = false;
+  StringText::Create(panel, "Title", refName, 40, {0, y + 14}, {340, 56})->mWrap = false;
+}
+
+Button* LabelledButton(Object* parent, const std::string& name, const std::string& sprite, const std::string& refName,
+                       Vector2 position, Vector2 size) {
+  Button* button = UiFactory::CreateButton(parent, name, SpriteLibrary::Shared().Find(sprite), "", kCentre, position, size);
+  StringText::Create(button->GetObject(), "Label", refName, size.y * 0.42f, {0, 3}, size)->mWrap = false;
+  return button;
 }
 
 OnlineTimeMainButton* CreateMainButton(Object* root) {
@@ -67,7 +74,7 @@ OnlineTimeGetGiftPanel* CreateGetPanel(Object* root) {
                                      {520, 560}, true);
   Object* p = bg->GetObject();
   auto* panel = p->AddComponent<OnlineTimeGetGiftPanel>();
-  Title(p, StringMgr::Get("获得礼物标题"), 262);
+  Title(p, "获得礼物标题", 262);
   Image* rays = Picture(p, "Rays", RewardArt::Find("Rays"), {0, 40}, {420, 420});
   rays->mColor = Color{1, 1, 1, 0.8f};
   panel->mTipItemSprite = sprites.Find(TipIconPainter::ResourceName("tipitem"));
@@ -75,14 +82,12 @@ OnlineTimeGetGiftPanel* CreateGetPanel(Object* root) {
   panel->m_ItemIcon = Picture(p, "ItemIcon", panel->mTipItemSprite, {0, 46}, {170, 170});
   panel->m_ItemCountText = UiFactory::CreateText(p, "ItemCount", "*1", 60, kCentre, {0, -88}, {200, 72});
   panel->m_ItemCountText->mColor = Color::FromBytes(0xE0, 0x6A, 0x10);
-  panel->m_ClaimBtn = UiFactory::CreateButton(p, "ClaimButton", sprites.Find("Sprites/UI/Button"), StringMgr::Get("领取"),
-                                              kCentre, {-118, -196}, {210, 82});
+  panel->m_ClaimBtn = LabelledButton(p, "ClaimButton", "Sprites/UI/Button", "领取", {-118, -196}, {210, 82});
   panel->m_DoubleBtn = UiFactory::CreateButton(p, "DoubleButton", sprites.Find("Sprites/UI/ButtonBlue"), "", kCentre,
                                                {118, -196}, {210, 82});
   Object* d = panel->m_DoubleBtn->GetObject();
   Picture(d, "Video", RewardArt::Find("Video"), {-62, 2}, {50, 50});
-  Text* doubleLabel = UiFactory::CreateText(d, "Label", StringMgr::Get("翻倍"), 32, kCentre, {24, 3}, {130, 60});
-  doubleLabel->mWrap = false;
+  StringText::Create(d, "Label", "翻倍", 32, {24, 3}, {130, 60})->mWrap = false;
   panel->m_CloseBtn = CloseButton(p, {226, 246});
   return panel;
 }
@@ -93,7 +98,7 @@ OnlineTimeChooseGiftPanel* CreateChoosePanel(Object* root, OnlineTimeRewardMgr* 
                                      {0, 0}, {580, 560}, true);
   Object* p = bg->GetObject();
   auto* panel = p->AddComponent<OnlineTimeChooseGiftPanel>();
-  Title(p, StringMgr::Get("在线礼物标题"), 262);
+  Title(p, "在线礼物标题", 262);
   Image* glow = Picture(p, "OpenGiftGlow", RewardArt::Find("Rays"), {0, 10}, {440, 440});
   panel->m_OpenGiftGlow = glow->GetObject();
   for (int i = 0; i < OnlineTimeRewardPrefab::kGiftboxCount; ++i) {
@@ -102,10 +107,7 @@ OnlineTimeChooseGiftPanel* CreateChoosePanel(Object* root, OnlineTimeRewardMgr* 
     box->mDisabledColor = Color{0.75f, 0.72f, 0.78f, 1};
     panel->m_GiftboxList.push_back(box);
   }
-  std::string next = StringMgr::Get("下一份礼物");
-  const size_t at = next.find("[%s]");
-  if (at != std::string::npos) next.erase(at, 4);
-  Text* label = UiFactory::CreateText(p, "NextLabel", next, 28, kCentre, {-40, -176}, {300, 44});
+  Text* label = StringText::Create(p, "NextLabel", "下一份礼物", 28, {-40, -176}, {300, 44});
   label->mColor = kInk;
   label->mAlignment = TextAlign::Right;
   panel->m_CDTime = UiFactory::CreateText(p, "CDTime", "3:00", 40, kCentre, {180, -176}, {160, 52});
@@ -113,7 +115,7 @@ OnlineTimeChooseGiftPanel* CreateChoosePanel(Object* root, OnlineTimeRewardMgr* 
   panel->m_CDTime->mAlignment = TextAlign::Left;
   // The countdown and its label go together.
   label->GetObject()->SetParent(panel->m_CDTime->GetObject(), true);
-  Text* choose = UiFactory::CreateText(p, "ChooseText", StringMgr::Get("选择礼物"), 38, kCentre, {0, -176}, {480, 56});
+  Text* choose = StringText::Create(p, "ChooseText", "选择礼物", 38, {0, -176}, {480, 56});
   choose->mColor = Color::FromBytes(0xD8, 0x1B, 0x60);
   panel->m_ChooseText = choose->GetObject();
   mgr->m_CloseChooseGiftPanelBtn = CloseButton(p, {256, 246});
@@ -124,11 +126,7 @@ OnlineTimeChooseGiftPanel* CreateChoosePanel(Object* root, OnlineTimeRewardMgr* 
 
 OnlineTimeRewardMgr* OnlineTimeRewardPrefab::Create(Object* parent) {
   RewardArt::PaintAll(SpriteLibrary::Shared());
-  Object* root = Object::Create("OnlineTimeReward", parent);
-  root->AddComponent<RectTransform>();
-  root->AddComponent<CanvasScaler>();
-  root->AddComponent<CanvasAdapter>();
-  root->AddComponent<Canvas>()->mSortingOrder = kSortingOrder;
+  Object* root = ShopPrefab::CreateCanvas(parent, "OnlineTimeReward", kSortingOrder);
   auto* mgr = root->AddComponent<OnlineTimeRewardMgr>();
   mgr->m_MainButton = CreateMainButton(root);
   Image* mask = UiFactory::CreateImage(root, "BlackMask", nullptr, kCentre, {}, {});
@@ -138,5 +136,9 @@ OnlineTimeRewardMgr* OnlineTimeRewardPrefab::Create(Object* parent) {
   mgr->m_ChooseGiftPanel = CreateChoosePanel(root, mgr);
   mgr->m_GetItemPanel = CreateGetPanel(root);
   mgr->m_ChooseGiftPanel->m_GetItemPanel = mgr->m_GetItemPanel;
+  for (Object* hidden : {mgr->m_MainButton->GetObject(), mask->GetObject(), mgr->m_ChooseGiftPanel->GetObject(),
+                         mgr->m_GetItemPanel->GetObject()}) {
+    hidden->Hide();
+  }
   return mgr;
 }

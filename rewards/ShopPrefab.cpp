@@ -18,6 +18,7 @@
 #include "rewards/RewardArt.h"
 #include "rewards/ShopMgr.h"
 #include "rewards/ShopPanel.h"
+#include "rewards/StringText.h"
 #include "services/helpers/CanvasAdapter.h"
 #include "services/tips/TipIconPainter.h"
 
@@ -102,12 +103,19 @@ void Product(Object* panel, const std::string& refName, int index, float y) {
 
 }  // namespace
 
-ShopMgr* ShopPrefab::Create(Object* canvasRoot) {
+Object* ShopPrefab::CreateCanvas(Object* parent, const std::string& name, int sortingOrder) {
+  Object* root = Object::Create(name, parent);
+  root->AddComponent<RectTransform>();
+  root->AddComponent<CanvasScaler>();
+  root->AddComponent<CanvasAdapter>();
+  root->AddComponent<Canvas>()->mSortingOrder = sortingOrder;
+  return root;
+}
+
+ShopMgr* ShopPrefab::Create(Object* parent) {
   RewardArt::PaintAll(SpriteLibrary::Shared());
   auto& sprites = SpriteLibrary::Shared();
-  RectTransform* rootRect = UiFactory::CreateRect(canvasRoot, "Shop", kCentre, {}, {});
-  rootRect->Stretch();
-  Object* root = rootRect->GetObject();
+  Object* root = CreateCanvas(parent, "Shop", kShopSortingOrder);
   auto* shop = root->AddComponent<ShopMgr>();
 
   Object* appStore = Dimmed(root, "ShopCanvasAppStore");
@@ -142,11 +150,7 @@ ShopMgr* ShopPrefab::Create(Object* canvasRoot) {
 IAPManager* ShopPrefab::CreateStore(Object* globalObjs, bool demo) {
   RewardArt::PaintAll(SpriteLibrary::Shared());
   auto& sprites = SpriteLibrary::Shared();
-  Object* root = Object::Create("Store", globalObjs);
-  root->AddComponent<RectTransform>();
-  root->AddComponent<CanvasScaler>();
-  root->AddComponent<CanvasAdapter>();
-  root->AddComponent<Canvas>()->mSortingOrder = kStoreSortingOrder;
+  Object* root = CreateCanvas(globalObjs, "Store", kStoreSortingOrder);
   auto* manager = root->AddComponent<IAPManager>();
   // Takes every press while a purchase is under way.
   Image* blocker = UiFactory::CreateImage(root, "BlackMask", nullptr, kCentre, {}, {});
@@ -161,12 +165,14 @@ IAPManager* ShopPrefab::CreateStore(Object* globalObjs, bool demo) {
   Object* d = dialog->GetObject();
   store->m_Dialog = d;
   Picture(d, "Ribbon", RewardArt::Find("Ribbon"), {0, 190}, {440, 104});
-  UiFactory::CreateText(d, "Title", StringMgr::Get("演示商店"), 36, kCentre, {0, 204}, {320, 52})->mWrap = false;
+  StringText::Create(d, "Title", "演示商店", 36, {0, 204}, {320, 52})->mWrap = false;
   Picture(d, "Coin", RewardArt::Find("Coin"), {0, 90}, {72, 72});
   store->m_Question = Label(d, "Question", "", 28, {0, 0}, {460, 110}, kInk);
-  store->m_BuyBtn = UiFactory::CreateButton(d, "BuyButton", sprites.Find("Sprites/UI/Button"), StringMgr::Get("购买"),
-                                            kCentre, {110, -120}, {190, 80});
-  store->m_CancelBtn = UiFactory::CreateButton(d, "CancelButton", sprites.Find("Sprites/UI/ButtonBlue"),
-                                               StringMgr::Get("取消"), kCentre, {-110, -120}, {190, 80});
+  store->m_BuyBtn = UiFactory::CreateButton(d, "BuyButton", sprites.Find("Sprites/UI/Button"), "", kCentre, {110, -120},
+                                            {190, 80});
+  StringText::Create(store->m_BuyBtn->GetObject(), "Label", "购买", 34, {0, 3}, {190, 80})->mWrap = false;
+  store->m_CancelBtn = UiFactory::CreateButton(d, "CancelButton", sprites.Find("Sprites/UI/ButtonBlue"), "", kCentre,
+                                               {-110, -120}, {190, 80});
+  StringText::Create(store->m_CancelBtn->GetObject(), "Label", "取消", 34, {0, 3}, {190, 80})->mWrap = false;
   return manager;
 }

@@ -27,7 +27,7 @@ using Channel = VersionInfo::EChannel;
 class ShopFixture : public RewardsFixture {
  protected:
   ShopFixture() {
-    game.RegisterScene("Menu", [] { ShopPrefab::Create(Engine::UiFactory::CreateCanvas("MenuCanvas")->GetObject()); });
+    game.RegisterScene("Menu", [] { ShopPrefab::Create(); });
   }
   ~ShopFixture() override {
     VersionInfo::mCurChannel = mSavedChannel;
