@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "rewards/PurchaseService.h"
-#include "rewards/VideoAdGate.h"
+#include "rewards/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 
@@ -99,7 +99,7 @@ void IAPManager::OnIAPSucceeded(const std::string& iapID) {
 // What a purchase gives: the items its row names, or no more advertisements.
 void IAPManager::Grant(const IAPData& product) const {
   if (product.mIAPFunction == IAPData::EIAPFunction::RemoveAd) {
-    VideoAdGate::SetAdOff();
+    AdManager::SetAdOff();
   } else if (product.mParamCount > 0) {
     GlobalData::AddTipItem(product.mParamCount, GlobalData::EItemSource::Default);
   }

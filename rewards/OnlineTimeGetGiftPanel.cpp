@@ -1,6 +1,5 @@
 #include "rewards/OnlineTimeGetGiftPanel.h"
 
-#include <random>
 #include <string>
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
@@ -12,14 +11,10 @@
 #include "engine/ui/Text.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 #include "rewards/PanelSlide.h"
-#include "rewards/VideoAdGate.h"
+#include "rewards/RewardDice.h"
+#include "rewards/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
-
-std::function<int()> OnlineTimeGetGiftPanel::sDraw = [] {
-  static std::mt19937 random{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 99)(random);
-};
 
 void OnlineTimeGetGiftPanel::OnCreated() {
   if (m_ClaimBtn) mClicks.push_back(m_ClaimBtn->onClick.Connect([this] { OnClickClaimBtn(); }));
@@ -32,12 +27,12 @@ void OnlineTimeGetGiftPanel::OnCreated() {
 }
 
 void OnlineTimeGetGiftPanel::OnShown() {
-  SetButtonsEnabled(true, VideoAdGate::IsAwardedAdValid());
+  SetButtonsEnabled(true, AdManager::IsAwardedAdValid());
   // Stars 25 in 99, hint items 74 in 99; three 5 in 99, two 12 in 99.
-  const bool star = sDraw() < 26;
+  const bool star = RewardDice::Roll(1, 99) < 26;
   mItemType = star ? "star" : "tip";
   if (m_ItemIcon) m_ItemIcon->mSprite = star ? mStarSprite : mTipItemSprite;
-  const int c = sDraw();
+  const int c = RewardDice::Roll(1, 99);
   mItemCount = c < 6 ? 3 : c < 18 ? 2 : 1;
   if (m_ItemCountText) m_ItemCountText->mText = "*" + std::to_string(mItemCount);
   if (mInitPosKnown) {
@@ -74,7 +69,7 @@ void OnlineTimeGetGiftPanel::OnClickClaimBtn() {
 void OnlineTimeGetGiftPanel::OnClickDoubleItemBtn() {
   SetButtonsEnabled(false, false);
   auto self = GetRef();
-  VideoAdGate::ShowAwardedAd(
+  AdManager::ShowAwardedAd(
       [self] {
         auto* panel = static_cast<OnlineTimeGetGiftPanel*>(self.Get());
         if (!panel) return;

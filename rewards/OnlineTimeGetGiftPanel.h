@@ -35,9 +35,6 @@ class OnlineTimeGetGiftPanel : public Engine::Component {
   int mItemCount = 1;
   Engine::Vector2 mInitPos;
 
-  // A whole number from 1 to 99, uniformly; tests put their own draws here.
-  static std::function<int()> sDraw;
-
   void OnClickClaimBtn();
   void OnClickDoubleItemBtn();
   void OnCloseBtn() { OnClickClaimBtn(); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/FacebookAdManager.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 #include "services/helpers/H.h"
 #include "services/helpers/PluginUtil.h"
@@ -57,6 +58,7 @@ void OnlineTimeMainButton::OnPointerDown(const Engine::PointerEvent& e) {
                                                         centre.y + rect->mAnchoredPosition.y * perUnit}
                                       : e.position;
   mMouseDownPosAndButtonPosDiffInWorld = {button.x - e.position.x, button.y - e.position.y};
+  FacebookAdManager::ShowInterstitial();
 }
 
 void OnlineTimeMainButton::OnPointerUp(const Engine::PointerEvent& e, bool) {

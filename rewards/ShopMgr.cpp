@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/IAPManager.h"
 #include "rewards/ShopPanel.h"
-#include "rewards/VideoAdGate.h"
+#include "rewards/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 
@@ -23,7 +23,7 @@ void ShopMgr::OnShown() {
   mInstance = this;
   EventMgr::AddEventHandler("IapSuccess", EventCallBack(this, &ShopMgr::OnBuyItemSuccess));
   EventMgr::AddEventHandler("IapFailed", EventCallBack(this, &ShopMgr::OnBuyItemFailed));
-  const bool video = VideoAdGate::IsAwardedAdValid();
+  const bool video = AdManager::IsAwardedAdValid();
   if (m_WatchAdBtn_GP) m_WatchAdBtn_GP->SetInteractable(video);
   if (m_NoVideo) m_NoVideo->SetShown(!video);
 }
@@ -59,7 +59,7 @@ void ShopMgr::UpdateItemCount() {
 }
 
 void ShopMgr::OnWatchAdBtn() {
-  VideoAdGate::ShowAwardedAd(
+  AdManager::ShowAwardedAd(
       [self = GetRef()] {
         GlobalData::AddTipItem(kItemsPerVideo, GlobalData::EItemSource::WatchAd);
         if (auto* shop = static_cast<ShopMgr*>(self.Get())) shop->UpdateItemCount();

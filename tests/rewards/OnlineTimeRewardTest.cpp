@@ -12,6 +12,7 @@
 #include "rewards/OnlineTimeGetGiftPanel.h"
 #include "rewards/OnlineTimeMainButton.h"
 #include "rewards/OnlineTimeRewardMgr.h"
+#include "rewards/RewardDice.h"
 #include "services/helpers/UIAdapter.h"
 #include "tests/rewards/RewardsFixture.h"
 
@@ -20,7 +21,7 @@ namespace {
 class OnlineTimeFixture : public RewardsFixture {
  protected:
   OnlineTimeFixture() { Launch(); mgr = OnlineTimeRewardMgr::mInstance; }
-  ~OnlineTimeFixture() override { OnlineTimeGetGiftPanel::sDraw = mSavedDraw; }
+  ~OnlineTimeFixture() override { RewardDice::sOverride = nullptr; }
 
   Engine::Object* Button() const { return mgr->m_MainButton->GetObject(); }
   Engine::Object* ChoosePanel() const { return mgr->m_ChooseGiftPanel->GetObject(); }
@@ -29,7 +30,7 @@ class OnlineTimeFixture : public RewardsFixture {
   // The gift's two draws: type, then count.
   void NextDraws(int type, int count) {
     auto draws = std::make_shared<std::vector<int>>(std::vector<int>{type, count});
-    OnlineTimeGetGiftPanel::sDraw = [draws] {
+    RewardDice::sOverride = [draws](int, int) {
       const int value = draws->empty() ? 50 : draws->front();
       if (!draws->empty()) draws->erase(draws->begin());
       return value;
@@ -48,7 +49,6 @@ class OnlineTimeFixture : public RewardsFixture {
   }
 
   OnlineTimeRewardMgr* mgr = nullptr;
-  std::function<int()> mSavedDraw = OnlineTimeGetGiftPanel::sDraw;
 };
 
 }  // namespace
@@ -244,7 +244,7 @@ TEST_F(OnlineTimeFixture, ClaimingGrantsTheGiftAndStartsTheNextCountdown) {
 }
 
 TEST_F(OnlineTimeFixture, DoublingNeedsAVideoWatchedToTheEnd) {
-  VideoAdGate::SetSource(&video);
+  auto video = VideoNetwork();
   struct Case {
     const char* name;
     bool watched;
@@ -252,7 +252,6 @@ TEST_F(OnlineTimeFixture, DoublingNeedsAVideoWatchedToTheEnd) {
   };
   for (const Case& c : {Case{"watched", true, 4}, Case{"cancelled", false, 0}}) {
     SCOPED_TRACE(c.name);
-    video.watchToTheEnd = c.watched;
     OpenAGift(50, 10);  // two hint items
     auto* panel = mgr->m_GetItemPanel;
     ASSERT_TRUE(panel->m_DoubleBtn->mInteractable);
@@ -260,11 +259,14 @@ TEST_F(OnlineTimeFixture, DoublingNeedsAVideoWatchedToTheEnd) {
     panel->m_DoubleBtn->onClick.Emit();
     EXPECT_FALSE(panel->m_ClaimBtn->mInteractable);
     EXPECT_FALSE(panel->m_DoubleBtn->mInteractable);
+    EXPECT_EQ(GlobalData::TipItemCount(), items) << "nothing before the video ends";
+    (c.watched ? video->succ : video->failed)();
+    game.RunFrames(1);  // the facade brings the answer to the main thread
     EXPECT_EQ(GlobalData::TipItemCount() - items, c.granted);
     RunSeconds(c.watched ? 1.3f : 0.3f);
     EXPECT_NEAR(mgr->mNextRewardCountDownTime, 180.0f, 0.1f);
     EXPECT_FALSE(GiftPanel()->IsShownSelf());
     EXPECT_EQ(GlobalData::TipItemCount() - items, c.granted);
   }
-  EXPECT_EQ(video.countedTowardsTheLimit, (std::vector<bool>{false, false}));
+  EXPECT_EQ(CryptoPrefs::GetInt("AwardedAdShowCountToday", 0), 0) << "gift videos do not count towards the limit";
 }

@@ -14,31 +14,11 @@
 #include "rewards/AwardMgr.h"
 #include "rewards/AwardScene.h"
 #include "rewards/RewardServices.h"
-#include "rewards/VideoAdGate.h"
+#include "rewards/AdManager.h"
+#include "tests/rewards/AdFixture.h"
 #include "services/GlobalObjs.h"
 #include "services/PlayerServices.h"
 #include "tests/services/ProgressFixture.h"
-
-// A rewarded video the test decides the end of.
-class FakeVideo : public VideoAdGate::Source {
- public:
-  bool ready = true;
-  bool watchToTheEnd = true;
-  int shown = 0;
-  std::vector<bool> countedTowardsTheLimit;
-
-  bool IsAwardedAdValid() override { return ready; }
-  void ShowAwardedAd(std::function<void()> finishAction, std::function<void()> cancelAction,
-                     bool updateShowAdCount) override {
-    ++shown;
-    countedTowardsTheLimit.push_back(updateShowAdCount);
-    if (watchToTheEnd) {
-      if (finishAction) finishAction();
-    } else if (cancelAction) {
-      cancelAction();
-    }
-  }
-};
 
 // "Start" with the game's keep-alive services, the reward services
 // included, and the scenes "Award", "Menu" and "Game".
@@ -49,10 +29,7 @@ class RewardsFixture : public ::testing::Test, public ProgressFixture {
     game.RegisterScene("Start", [] { GlobalObjs::Create({PlayerServices::Install, RewardServices::Install}); });
     game.RegisterScene("Award", [] { AwardScene::Build(); });
   }
-  ~RewardsFixture() override {
-    VideoAdGate::SetSource(nullptr);
-    AwardMgr::mReturnFromMenu = false;
-  }
+  ~RewardsFixture() override { AwardMgr::mReturnFromMenu = false; }
 
   void Load(const std::string& scene) {
     Engine::SceneManager::LoadScene(scene);
@@ -75,5 +52,10 @@ class RewardsFixture : public ::testing::Test, public ProgressFixture {
   }
   void RunSeconds(float seconds) { game.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-  FakeVideo video;
+  // A rewarded-video network in the facade's slot, ready to play.
+  std::shared_ptr<FakeAdMgr> VideoNetwork() {
+    auto fake = std::make_shared<FakeAdMgr>();
+    AdManager::mInstance->mCurAwardedAdMgr = fake;
+    return fake;
+  }
 };

@@ -207,16 +207,23 @@ TEST_F(ShopFixture, StoreReportsBecomeEvents) {
 }
 
 TEST_F(ShopFixture, AWatchedVideoGivesTwoHintItems) {
-  VideoAdGate::SetSource(&video);
-  Open(Channel::GooglePlay, "none");
+  VersionInfo::mCurChannel = Channel::GooglePlay;
+  Launch();
+  auto video = VideoNetwork();
+  Load("Menu");
+  game.RunFrames(1);
+  shop = ShopMgr::mInstance;
   ShopMgr::Show();
   ASSERT_TRUE(shop->m_WatchAdBtn_GP->mInteractable);
   shop->m_WatchAdBtn_GP->onClick.Emit();
+  video->succ();
+  game.RunFrames(1);
   EXPECT_EQ(GlobalData::TipItemCount(), 5);
   EXPECT_EQ(shop->m_TipCountText_GP->mText, "5");
-  EXPECT_EQ(video.countedTowardsTheLimit, (std::vector<bool>{true}));
-  video.watchToTheEnd = false;
+  EXPECT_EQ(CryptoPrefs::GetInt("AwardedAdShowCountToday", 0), 1) << "shop videos count towards the limit";
   shop->m_WatchAdBtn_GP->onClick.Emit();
+  video->failed();
+  game.RunFrames(1);
   EXPECT_EQ(GlobalData::TipItemCount(), 5);
 }
 
