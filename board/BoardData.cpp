@@ -1,6 +1,6 @@
 #include "board/BoardData.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -33,9 +33,6 @@ bool TypeMovesIn(GlobalDefine::EBlockType type, GlobalDefine::EMoveDir dir) {
     default: return false;
   }
 }
-
-// Token per block type, in the fixed order the type texts use.
-constexpr std::array<const char*, 7> kTypeTokens = {"h2", "h3", "h4", "v2", "v3", "v4", "sq2"};
 
 }  // namespace
 
@@ -223,14 +220,10 @@ std::vector<BlockMoveableData> BoardData::GetAllBlockMoveData() const {
 }
 
 std::string BoardData::GetUsedBlockTypeString() const {
-  std::array<bool, kTypeTokens.size()> used{};
-  for (const BlockData& block : mBlockDic) {
-    auto type = static_cast<size_t>(block.Type());
-    if (type >= 1 && type <= used.size()) used[type - 1] = true;
-  }
   std::string text;
-  for (size_t i = 0; i < used.size(); ++i) {
-    if (used[i]) text += kTypeTokens[i];
+  for (GlobalDefine::EBlockType type : GlobalDefine::kBlockTypes) {
+    const bool used = std::ranges::any_of(mBlockDic, [type](const BlockData& block) { return block.Type() == type; });
+    if (used) text += GlobalDefine::Token(type);
   }
   return text;
 }
@@ -242,7 +235,8 @@ std::string BoardData::GetCanUseBlockTypeStringFromLevelData(std::string_view ty
   }
   std::string text;
   bool all = lower.find("all") != std::string::npos;
-  for (const char* token : kTypeTokens) {
+  for (GlobalDefine::EBlockType type : GlobalDefine::kBlockTypes) {
+    const std::string_view token = GlobalDefine::Token(type);
     if (all || lower.find(token) != std::string::npos) text += token;
   }
   return text;

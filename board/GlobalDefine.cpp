@@ -27,3 +27,16 @@ std::string GlobalDefine::Name(EMoveDir dir) {
   static constexpr std::array<const char*, 5> kNames = {"Left", "Right", "Up", "Down", "None"};
   return NameOf(kNames, dir);
 }
+
+std::string_view GlobalDefine::Token(EBlockType type) {
+  static constexpr std::array<std::string_view, 9> kTokens = {"", "h2", "h3", "h4", "v2", "v3", "v4", "sq2", ""};
+  const auto index = static_cast<size_t>(type);
+  return index < kTokens.size() ? kTokens[index] : std::string_view();
+}
+
+std::optional<GlobalDefine::EBlockType> GlobalDefine::TypeOfToken(std::string_view token) {
+  for (EBlockType type : kBlockTypes) {
+    if (Token(type) == token) return type;
+  }
+  return std::nullopt;
+}

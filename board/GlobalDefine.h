@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The enumerations shared by the whole game. Each is stored in one byte
 // because level files and snapshots carry the raw values.
@@ -18,4 +21,15 @@ struct GlobalDefine {
   static std::string Name(EBlockType type);
   static std::string Name(EBoardType type);
   static std::string Name(EMoveDir dir);
+
+  // The block types a board is made of, in the order of their tokens.
+  static constexpr std::array<EBlockType, 7> kBlockTypes = {EBlockType::H_2, EBlockType::H_3, EBlockType::H_4,
+                                                            EBlockType::V_2, EBlockType::V_3, EBlockType::V_4,
+                                                            EBlockType::SQ_2};
+  // The short name of a block type in the level table's allowed types, the
+  // tools' options and their reports ("h2", "v3", "sq2"); empty for None,
+  // Max and a value that names no type.
+  static std::string_view Token(EBlockType type);
+  // The block type a token names, or none.
+  static std::optional<EBlockType> TypeOfToken(std::string_view token);
 };

@@ -75,13 +75,9 @@ std::vector<GlobalDefine::EBlockType> BatchLevelTools::GetExcludedTypes(const Le
   std::string text = levelData.mUseBlockTyps;
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (text.find("all") != std::string::npos) return {};
-  static const std::pair<EBlockType, const char*> kTokens[] = {
-      {EBlockType::H_2, "h2"}, {EBlockType::H_3, "h3"}, {EBlockType::H_4, "h4"},   {EBlockType::V_2, "v2"},
-      {EBlockType::V_3, "v3"}, {EBlockType::V_4, "v4"}, {EBlockType::SQ_2, "sq2"},
-  };
   std::vector<EBlockType> excluded;
-  for (const auto& [type, token] : kTokens) {
-    if (text.find(token) == std::string::npos) excluded.push_back(type);
+  for (EBlockType type : GlobalDefine::kBlockTypes) {
+    if (text.find(GlobalDefine::Token(type)) == std::string::npos) excluded.push_back(type);
   }
   return excluded;
 }

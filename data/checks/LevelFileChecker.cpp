@@ -16,9 +16,6 @@ using DataOfBoard::BoardData;
 using EBlockType = GlobalDefine::EBlockType;
 using EMoveDir = GlobalDefine::EMoveDir;
 
-// The allowed-types tokens, by block type value.
-constexpr std::array<const char*, 8> kTypeTokens = {"", "h2", "h3", "h4", "v2", "v3", "v4", "sq2"};
-
 std::string Id(int id) { return std::to_string(id); }
 
 std::string LevelPath(const std::string& folder, uint16_t id) {
@@ -82,15 +79,15 @@ std::vector<std::string> LevelFileChecker::CheckBoard(const LevelData& record, B
                        Id(record.mRow) + "x" + Id(record.mCol));
   }
   const std::string allowed = BoardData::GetCanUseBlockTypeStringFromLevelData(record.mUseBlockTyps);
-  std::array<bool, kTypeTokens.size()> reported{};
+  std::array<bool, static_cast<size_t>(EBlockType::Max)> reported{};
   for (const DataOfBoard::BlockData& block : board.BlockDic()) {
     // The red block is the builder's own start, not one of its choices.
-    const auto type = static_cast<size_t>(block.Type());
-    if (block.IsRed() || type == 0 || type >= kTypeTokens.size() || reported[type]) continue;
-    if (allowed.find(kTypeTokens[type]) == std::string::npos) {
-      problems.push_back("block type " + std::string(kTypeTokens[type]) + " is not in mUseBlockTyps \"" +
-                         record.mUseBlockTyps + "\"");
-      reported[type] = true;
+    const std::string_view token = GlobalDefine::Token(block.Type());
+    if (block.IsRed() || token.empty() || reported[static_cast<size_t>(block.Type())]) continue;
+    if (allowed.find(token) == std::string::npos) {
+      problems.push_back("block type " + std::string(token) + " is not in mUseBlockTyps \"" + record.mUseBlockTyps +
+                         "\"");
+      reported[static_cast<size_t>(block.Type())] = true;
     }
   }
   const int stored = board.mBoardMoves ? static_cast<int>(board.mBoardMoves->Count()) : 0;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <sstream>
 
 #include "app/shunt-tool/commands/ToolArgs.h"
@@ -50,12 +49,11 @@ int Fail(ToolIO& io, const std::string& what) {
 // is unknown.
 std::string TypesText(const std::string& types) {
   if (types == "all") return types;
-  static const std::set<std::string> kTokens = {"h2", "h3", "h4", "v2", "v3", "v4", "sq2"};
   std::istringstream list(types);
   std::string token;
   std::string text;
   while (std::getline(list, token, ',')) {
-    if (!kTokens.count(token)) return "";
+    if (!GlobalDefine::TypeOfToken(token)) return "";
     text += token + " ";
   }
   return text;
