@@ -242,6 +242,30 @@ std::string BoardData::GetCanUseBlockTypeStringFromLevelData(std::string_view ty
   return text;
 }
 
+std::string BoardData::StoredSolutionProblem() const {
+  if (!mBoardMoves || mBoardMoves->Count() == 0) return "no stored solution";
+  if (!GetRedBlock()) return "no red block";
+  auto play = CreateFromSnapshot(*CreateSnapshot());
+  const auto& moves = mBoardMoves->mBlockMoveDataList;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const BlockMoveData& move = moves[i];
+    const std::string which = "the stored solution's move " + std::to_string(i + 1) + " (block " +
+                              std::to_string(move.mBlockID) + " " + GlobalDefine::Name(move.mMoveDir) + " " +
+                              std::to_string(move.mStep) + ")";
+    if (move.mMoveDir != EMoveDir::Left && move.mMoveDir != EMoveDir::Right && move.mMoveDir != EMoveDir::Up &&
+        move.mMoveDir != EMoveDir::Down) {
+      return which + " has no direction";
+    }
+    for (int cell = 0; cell < move.mStep; ++cell) {
+      if (!play->TryBlockMove(move.mBlockID, move.mMoveDir)) return which + " is blocked";
+    }
+  }
+  const CellData* exit = play->GetExitCell();
+  const BlockData* onExit = exit ? play->GetBlock(exit->mBlockID) : nullptr;
+  if (!onExit || !onExit->IsRed()) return "the stored solution leaves the red block off the exit";
+  return "";
+}
+
 std::string BoardData::ToLogText(bool logMoves) const {
   std::string text = "BoardData:";
   for (int r = 0; r < mRow; ++r) {

@@ -95,6 +95,11 @@ class BoardData {
   std::string GetUsedBlockTypeString() const;
   static std::string GetCanUseBlockTypeStringFromLevelData(std::string_view typeStrFromLevelData);
 
+  // Empty when the stored solution, replayed on a copy one cell at a time,
+  // ends with the red block on the exit; otherwise why not. A board without
+  // moves has no solution to replay.
+  std::string StoredSolutionProblem() const;
+
   // The block ids row by row and, when asked and present, the solution.
   std::string ToLogText(bool logMoves) const;
   void Log(bool logMoves) const;

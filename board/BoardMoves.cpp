@@ -7,10 +7,12 @@
 
 namespace DataOfBoard {
 
-std::string BoardMoves::BlockMoveData::ToLogText() const {
-  return "MoveData:block " + std::to_string(mBlockID) + " moves " + GlobalDefine::Name(mMoveDir) + " for " +
+std::string BoardMoves::BlockMoveData::Text() const {
+  return "block " + std::to_string(mBlockID) + " moves " + GlobalDefine::Name(mMoveDir) + " for " +
          std::to_string(mStep) + " steps";
 }
+
+std::string BoardMoves::BlockMoveData::ToLogText() const { return "MoveData:" + Text(); }
 
 void BoardMoves::BlockMoveData::Log() const { Engine::Log::Info(ToLogText()); }
 

@@ -23,7 +23,9 @@ class BoardMoves {
     GlobalDefine::EMoveDir mMoveDir = GlobalDefine::EMoveDir::None;
     uint8_t mStep = 0;
 
-    // "MoveData:block 4 moves Left for 3 steps"
+    // "block 4 moves Left for 3 steps"
+    std::string Text() const;
+    // "MoveData:" and the text
     std::string ToLogText() const;
     void Log() const;
     // The 3-byte record: block id, direction, number of cells.

@@ -82,19 +82,6 @@ std::vector<GlobalDefine::EBlockType> BatchLevelTools::GetExcludedTypes(const Le
   return excluded;
 }
 
-bool BatchLevelTools::StoredSolutionWorks(const BoardData& board) {
-  if (!board.mBoardMoves || !board.GetRedBlock()) return false;
-  auto play = BoardData::CreateFromSnapshot(*board.CreateSnapshot());
-  for (const BoardMoves::BlockMoveData& move : board.mBoardMoves->mBlockMoveDataList) {
-    if (move.mMoveDir > GlobalDefine::EMoveDir::Down) return false;
-    for (int cell = 0; cell < move.mStep; ++cell) {
-      if (!play->TryBlockMove(move.mBlockID, move.mMoveDir)) return false;
-    }
-  }
-  const auto* red = play->GetRedBlock();
-  return red && red->HasCell(play->GetExitCell());
-}
-
 std::optional<uint16_t> BatchLevelTools::PopFront(std::mutex& lock, std::deque<uint16_t>& queue) {
   std::lock_guard guard(lock);
   if (queue.empty()) return std::nullopt;
@@ -294,7 +281,7 @@ void BatchLevelTools::CheckJob() {
     Report(*id, ELevelResult::CheckFailed);
     return;
   }
-  if (StoredSolutionWorks(*board)) {
+  if (board->StoredSolutionProblem().empty()) {
     Engine::Log::Info("<color=green>关卡没问题" + Id(*id) + "</color>");
     Report(*id, ELevelResult::CheckPassed);
     return;

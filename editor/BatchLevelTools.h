@@ -127,8 +127,6 @@ class BatchLevelTools {
 
   // The block types a level's record does not allow; empty when it says "all".
   static std::vector<EBlockType> GetExcludedTypes(const LevelData& levelData);
-  // Whether the board's stored solution brings its red block onto the exit.
-  static bool StoredSolutionWorks(const DataOfBoard::BoardData& board);
 
  private:
   struct Routine {

@@ -72,7 +72,7 @@ std::vector<std::string> LevelFileChecker::Check(const StaticDataMgr& tables, co
   return problems;
 }
 
-std::vector<std::string> LevelFileChecker::CheckBoard(const LevelData& record, BoardData& board) {
+std::vector<std::string> LevelFileChecker::CheckBoard(const LevelData& record, const BoardData& board) {
   std::vector<std::string> problems;
   if (board.Row() != record.mRow || board.Col() != record.mCol) {
     problems.push_back("the board is " + Id(board.Row()) + "x" + Id(board.Col()) + ", its record says " +
@@ -95,29 +95,7 @@ std::vector<std::string> LevelFileChecker::CheckBoard(const LevelData& record, B
     problems.push_back("the stored solution has " + Id(stored) + " moves, mUnlockMoveCnt says " +
                        Id(record.mUnlockMoveCnt));
   }
-  std::string replay = ReplayProblem(board);
+  std::string replay = board.StoredSolutionProblem();
   if (!replay.empty()) problems.push_back(std::move(replay));
   return problems;
-}
-
-std::string LevelFileChecker::ReplayProblem(BoardData& board) {
-  if (!board.mBoardMoves || board.mBoardMoves->Count() == 0) return "no stored solution";
-  if (!board.GetRedBlock()) return "no red block";
-  const auto& moves = board.mBoardMoves->mBlockMoveDataList;
-  for (size_t i = 0; i < moves.size(); ++i) {
-    const BoardData::BlockMoveData& move = moves[i];
-    const std::string which = "the stored solution's move " + Id(static_cast<int>(i + 1)) + " (block " +
-                              Id(move.mBlockID) + " " + GlobalDefine::Name(move.mMoveDir) + " " + Id(move.mStep) + ")";
-    if (move.mMoveDir != EMoveDir::Left && move.mMoveDir != EMoveDir::Right && move.mMoveDir != EMoveDir::Up &&
-        move.mMoveDir != EMoveDir::Down) {
-      return which + " has no direction";
-    }
-    for (int cell = 0; cell < move.mStep; ++cell) {
-      if (!board.TryBlockMove(move.mBlockID, move.mMoveDir)) return which + " is blocked";
-    }
-  }
-  const DataOfBoard::CellData* exit = board.GetExitCell();
-  const DataOfBoard::BlockData* onExit = exit ? board.GetBlock(exit->mBlockID) : nullptr;
-  if (!onExit || !onExit->IsRed()) return "the stored solution leaves the red block off the exit";
-  return "";
 }

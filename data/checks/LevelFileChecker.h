@@ -20,10 +20,6 @@ class LevelFileChecker {
   // without a record in name order.
   static std::vector<std::string> Check(const StaticDataMgr& tables, const std::string& levelFolder);
 
-  // The problems of one level's board; it is left as the solution leaves it.
-  static std::vector<std::string> CheckBoard(const LevelData& record, DataOfBoard::BoardData& board);
-
-  // Empty when the stored solution, replayed one cell at a time, ends with
-  // the red block on the exit; otherwise why not.
-  static std::string ReplayProblem(DataOfBoard::BoardData& board);
+  // The problems of one level's board.
+  static std::vector<std::string> CheckBoard(const LevelData& record, const DataOfBoard::BoardData& board);
 };

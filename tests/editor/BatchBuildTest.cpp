@@ -32,7 +32,7 @@ TEST_F(BatchBuildTest, KeepingExistingFilesBuildsOnlyTheMissingLevels) {
   for (uint16_t id : {uint16_t{10}, uint16_t{12}}) {
     auto board = BoardLoader::LoadBoardDataFromFile(id);
     ASSERT_TRUE(board) << id;
-    EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*board)) << id;
+    EXPECT_EQ(board->StoredSolutionProblem(), "") << id;
     EXPECT_LE(std::abs(static_cast<int>(board->mBoardMoves->Count()) - 5), 1) << id;
     EXPECT_EQ(log.Count("开始计算关卡" + std::to_string(id)), 1u);
     EXPECT_EQ(log.Count("关卡计算完成" + std::to_string(id)), 1u);

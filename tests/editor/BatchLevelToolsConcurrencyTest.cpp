@@ -19,7 +19,7 @@ TEST_F(BatchFixture, BatchLevelToolsConcurrencyBuildsThenChecksARange) {
     EXPECT_TRUE(log.Contains("<color=green>关卡已保存:</color>" + std::to_string(id))) << id;
     auto board = BoardLoader::LoadBoardDataFromFile(id);
     ASSERT_TRUE(board) << id;
-    EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*board)) << id;
+    EXPECT_EQ(board->StoredSolutionProblem(), "") << id;
   }
 
   mMostJobs = 0;

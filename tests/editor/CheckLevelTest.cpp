@@ -73,7 +73,7 @@ TEST_F(CheckLevelTest, ABrokenThirdMoveIsResolvedFromTheStartingPosition) {
   auto repaired = BoardLoader::LoadBoardDataFromFile(2);
   ASSERT_TRUE(repaired);
   EXPECT_EQ(BoardText::ToRows(*repaired), kLevel);
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*repaired));
+  EXPECT_EQ(repaired->StoredSolutionProblem(), "");
   EXPECT_EQ(repaired->mBoardMoves->Count(), fromStart);
 }
 
@@ -91,7 +91,7 @@ TEST_F(CheckLevelTest, BrokenSolutionsOfEveryKindAreRepaired) {
     EXPECT_TRUE(log.Contains("<color=green>关卡重算完成:</color>3 步数:2")) << what;
     auto repaired = BoardLoader::LoadBoardDataFromFile(3);
     ASSERT_TRUE(repaired) << what;
-    EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*repaired)) << what;
+    EXPECT_EQ(repaired->StoredSolutionProblem(), "") << what;
   }
 }
 

@@ -28,7 +28,7 @@ TEST(BuildBoardCommand, BuildsALevelFileWithItsSolutionAndRepeatsItsSeed) {
   auto board = ReadBoard("a.bytes");
   ASSERT_TRUE(board);
   EXPECT_EQ(board->Row(), 6);
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*board));
+  EXPECT_EQ(board->StoredSolutionProblem(), "");
   EXPECT_LE(std::abs(static_cast<int>(board->mBoardMoves->Count()) - 6), 1);
 
   ASSERT_EQ(RunTool({"build-board", "--moves", "6", "--size", "6", "--seed", "3", "--out", "b.bytes"}).code, 0);

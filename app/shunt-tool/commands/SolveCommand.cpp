@@ -106,8 +106,7 @@ std::string SolutionText(const Solution& solution) {
   std::string text = "有解:" + std::to_string(solution.moves.Count()) + "步\n";
   int number = 1;
   for (const BoardMoves::BlockMoveData& move : solution.moves.mBlockMoveDataList) {
-    text += std::to_string(number++) + ") block " + std::to_string(move.mBlockID) + " moves " +
-            GlobalDefine::Name(move.mMoveDir) + " for " + std::to_string(move.mStep) + " steps\n";
+    text += std::to_string(number++) + ") " + move.Text() + "\n";
   }
   return text;
 }
