@@ -196,6 +196,8 @@ TEST_F(ScriptedGameTest, BadArgumentsAndBadLinesEndWithTwo) {
   EXPECT_NE(err.str().find("no level 60000"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"--level", "1", "--scene", "Sandbox"}, ""), 2);
   EXPECT_EQ(Run({"--level", "x"}, ""), 2);
+  EXPECT_EQ(Run({"--level", "1", "--store", "bazaar"}, ""), 2);
+  EXPECT_NE(err.str().find("no store named bazaar (demo or none)"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"--level", "1"}, "wait 1\njump 3 4\n"), 2);
   EXPECT_NE(err.str().find("script.txt:2: unknown command 'jump'"), std::string::npos) << err.str();
 }

@@ -18,6 +18,7 @@
 #include "engine/log/LogCapture.h"
 #include "game/GameLogic.h"
 #include "game/GameScene.h"
+#include "rewards/StoreSettings.h"
 #include "services/GlobalObjs.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N] [--input-script FILE] "
-    "[--report FILE.json] [--screenshot FILE.png]";
+    "[--report FILE.json] [--screenshot FILE.png] [--store demo|none]";
 
 struct Options {
   std::string scene;
@@ -126,7 +127,7 @@ int BadArguments(std::ostream& err, const std::string& why) {
 }  // namespace
 
 int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot"},
+  ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot", "store"},
                   {"headless", "help"});
   Options options;
   options.frames = parsed.Number("frames", 1, 1000000);
@@ -155,6 +156,10 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
     std::filesystem::create_directories(*folder, ec);
     if (ec || !std::filesystem::is_directory(*folder)) return BadArguments(err, "no data folder " + *folder);
     Engine::HostEnvironment::SetDataFolder(std::filesystem::absolute(*folder).string());
+  }
+  if (const auto store = parsed.Value("store")) {
+    if (!StoreSettings::IsKnownMode(*store)) return BadArguments(err, "no store named " + *store + " (demo or none)");
+    StoreSettings::SetMode(*store);
   }
   options.report = parsed.Value("report");
   options.screenshot = parsed.Value("screenshot");
