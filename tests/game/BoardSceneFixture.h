@@ -45,6 +45,7 @@ class BoardSceneFixture {
       BlockPicker::Init([this](BlockDragInfo& drag, uint8_t atRow, uint8_t atCol) {
         const uint8_t id = drag.mFromBlock && drag.mFromBlock->mBlockData ? drag.mFromBlock->mBlockData->BlockID() : 0;
         putDowns.push_back({id, drag.mFromRow, drag.mFromCol, atRow, atCol});
+        EventMgr::FireEvent("OnBlockPutDown", std::to_string(id));
       });
       BlockPicker::SetBoard(board);
     });

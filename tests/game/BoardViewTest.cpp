@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/ImmediateLines.h"
 #include "engine/log/LogCapture.h"
 #include "game/BoardPrefabs.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -136,6 +137,72 @@ TEST_F(BoardViewTest, TheRedBlockShowsAtOnceAndTheOthersBounceInLater) {
   game.RunFrames(30);
   EXPECT_NEAR(board->GetBlock(1)->GetObject()->GetLocalScale().x, Block::mBlockLocalUnitSize, 1e-5f)
       << "back to its normal size";
+}
+
+TEST_F(BoardViewTest, TheExitLightFollowsTheRedBlocksWayOutExceptInTheEditor) {
+  Build({"......", "......", "RR..A.", "....A.", "......", "......"}, EBoardType::Board_6);
+  const Engine::Object* light = board->m_ExitLight;
+  EXPECT_FALSE(light->IsShownSelf());
+  Drag(3.5f, 4.5f, 1, 0);  // A out of the way
+  EXPECT_TRUE(light->IsShownSelf());
+  EXPECT_NEAR(light->GetPosition().y, board->CellCenterInWorldSpace(2, 5).y, 1e-4f) << "beside the exit cell";
+  Drag(3.5f, 4.5f, -1, 0);
+  EXPECT_FALSE(light->IsShownSelf());
+
+  GlobalData::sIsEditorMode = true;
+  Drag(3.5f, 4.5f, 1, 0);
+  EXPECT_FALSE(light->IsShownSelf());
+}
+
+TEST_F(BoardViewTest, TheEditorAddsDeletesAndDrawsTheSelectedBlocks) {
+  Build({"......", "......", "RR....", "......", "......", "......"}, EBoardType::Board_6);
+  GlobalData::sIsEditorMode = true;
+  Block* added = board->TryAddBlock(GlobalDefine::EBlockType::V_3, 3, 4, false);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(BoardRows(), (Rows{"......", "......", "RR....", "....A.", "....A.", "....A."}));
+  EXPECT_EQ(board->TryAddBlock(GlobalDefine::EBlockType::H_2, 4, 3, false), nullptr) << "overlaps";
+  EXPECT_EQ(board->GetBlock(added->mBlockData->BlockID()), added);
+
+  Block* copy = added->Clone();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetObject()->GetName(), "Clone_Block_2");
+  EXPECT_EQ(copy->GetObject()->GetLocalPosition(), added->GetObject()->GetLocalPosition());
+  Engine::Object::Destroy(copy->GetObject());
+
+  board->DeleteBlock(copy);  // not the board's view: ignored
+  EXPECT_EQ(board->mBlockDic.size(), 2u);
+  added->mSelected = true;
+  EXPECT_EQ(board->GetSelectedBlock(), (std::vector<Block*>{added}));
+  game.RunFrames(1);
+  const auto lines = Engine::ImmediateLines::Pending();
+  ASSERT_EQ(lines.size(), 4u) << "a box around the selected block";
+  for (const auto& line : lines) EXPECT_TRUE(line.invert);
+  board->DeleteBlock(added);
+  game.RunFrames(1);
+  EXPECT_EQ(BoardRows(), (Rows{"......", "......", "RR....", "......", "......", "......"}));
+  EXPECT_EQ(board->mBlockDic.size(), 1u);
+}
+
+TEST_F(BoardViewTest, ANewBlockFromTheEditorLandsWhereItFitsOrStaysOnThePointer) {
+  Build({"......", "......", "RR....", "......", "......", "......"}, EBoardType::Board_6);
+  GlobalData::sIsEditorMode = true;
+  BlockPicker::SetCurDragInfo(BlockDragInfo::StartDragOfNewCreated(GlobalDefine::EBlockType::H_2, false));
+  ASSERT_NE(Engine::Object::Find("HoldingBlock_NewCreated"), nullptr);
+  // Its left-top cell over the red block: refused, still held.
+  game.Backend().PointerMove(ScreenAt(2.5f, 1.0f));
+  game.RunFrames(1);
+  game.Backend().PointerUp(ScreenAt(2.5f, 1.0f));
+  game.RunFrames(1);
+  EXPECT_NE(BlockPicker::CurDragInfo(), nullptr);
+  game.Backend().PointerMove(ScreenAt(4.5f, 3.0f));
+  game.RunFrames(1);
+  game.Backend().PointerUp(ScreenAt(4.5f, 3.0f));
+  game.RunFrames(2);
+  EXPECT_EQ(BlockPicker::CurDragInfo(), nullptr);
+  EXPECT_EQ(BoardRows(), (Rows{"......", "......", "RR....", "......", "..AA..", "......"}));
+  ASSERT_EQ(putDowns.size(), 1u);
+  EXPECT_EQ(putDowns[0].atRow, 4);
+  EXPECT_EQ(putDowns[0].atCol, 2);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/BlockData.h"
+#include "data/catalogue/Category.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "data/preferences/CryptoPrefs.h"
 #include "engine/log/LogCapture.h"
 #include "game/GS_Game.h"
@@ -127,6 +131,19 @@ TEST_F(GameLogicTest, ALongerPlayCountsEachMoveOnceAndEarnsFewerStars) {
   }
   EXPECT_EQ(GS_Game::mInstance->mCurMoves, 1);
   (void)solution;
+}
+
+TEST_F(GameLogicTest, TheRedBlockWearsThePictureOfItsCategorysPlace) {
+  for (uint16_t level : {uint16_t{1}, uint16_t{385}}) {
+    Play(level);
+    const Category* category = LevelCategoryPackMgr::GetCategoryContainsLevel(level);
+    ASSERT_NE(category, nullptr);
+    const int index = std::min(4, category->IndexInGroupType());
+    EXPECT_EQ(Board::GetRedBlockColorIndex(category->mCategoryID), index);
+    EXPECT_EQ(board->GetRedBlock()->GetSprRenderer()->mSprite,
+              Engine::SpriteLibrary::Shared().Find("Sprites/Blocks/Red_" + std::to_string(index)))
+        << level;
+  }
 }
 
 }  // namespace
