@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "board/BoardData.h"
-#include "data/checks/LevelFileChecker.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/BinaryReader.h"
 #include "solver/ExactSearch.h"
@@ -32,13 +31,6 @@ std::unique_ptr<BoardData> ReadBoard(const std::string& path) {
   Engine::BinaryReader reader(std::move(*bytes));
   auto board = std::make_unique<BoardData>();
   return board->ReadFromStream(reader) ? std::move(board) : nullptr;
-}
-
-// A board whose stored solution replays to the goal, in its start position.
-bool StoredSolutionWorks(const BoardData& board) {
-  auto copy = BoardData::CreateFromSnapshot(*board.CreateSnapshot());
-  copy->mBoardMoves = board.mBoardMoves;
-  return LevelFileChecker::ReplayProblem(*copy).empty();
 }
 
 void Judge(Job& job) {
@@ -67,7 +59,8 @@ std::vector<std::string> ShortestSolutionChecker::Check(const StaticDataMgr& tab
   std::vector<Job> jobs;
   for (const LevelData& record : tables.mLevelDataMap) {
     auto board = ReadBoard((std::filesystem::path(levelFolder) / (std::to_string(record.mID) + ".bytes")).string());
-    if (!board || !board->mBoardMoves || !StoredSolutionWorks(*board)) continue;
+    // Only a stored solution that replays to the goal has a length to beat.
+    if (!board || !board->StoredSolutionProblem().empty()) continue;
     const int stored = static_cast<int>(board->mBoardMoves->Count());
     jobs.push_back({record.mID, std::move(board), stored, {}});
   }

@@ -123,7 +123,7 @@ TEST_F(CheckLevelTest, ALevelOnlyTheExactSearchSolvesIsRepairedNotDeleted) {
   auto repaired = BoardLoader::LoadBoardDataFromFile(1);
   ASSERT_TRUE(repaired);
   EXPECT_EQ(BoardText::ToRows(*repaired), BoardText::ToRows(*BoardFromRows(kPrunedMiss)));
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*repaired));
+  EXPECT_EQ(repaired->StoredSolutionProblem(), "");
 }
 
 TEST_F(CheckLevelTest, ALevelUnsettledWithinTheSearchLimitsIsKept) {
