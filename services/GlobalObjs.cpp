@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
+#include "services/DontDestroy.h"
 #include "services/PlayerServices.h"
 #include "services/events/EventMgr.h"
 #include "services/events/TaskScheduler.h"
@@ -44,7 +45,7 @@ const std::vector<GlobalObjs::Installer>& GlobalObjs::DefaultInstallers() {
 
 Object* GlobalObjs::Create(const std::vector<Installer>& installers) {
   Object* global = Object::Create(kName);
-  global->KeepAlive();
+  global->AddComponent<DontDestroy>();
   global->AddComponent<EventMgr>();
   global->AddComponent<TaskScheduler>();
   auto* sound = global->AddComponent<SoundMgr>();

@@ -1,0 +1,11 @@
+#include "menu/StartMgr.h"
+
+#include "engine/core/SceneManager.h"
+#include "menu/LogoPlayer.h"
+
+void StartMgr::OnStart() { LogoPlayer::Play(&StartMgr::GotoNextScene); }
+
+void StartMgr::GotoNextScene() {
+  auto& scenes = Engine::SceneManager::Current();
+  scenes.RequestLoad(scenes.IsRegistered("Award") ? "Award" : "Menu");
+}
