@@ -186,7 +186,8 @@ void SdlDrawer::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(mRenderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_RenderClear(mRenderer);
+  // Fills the viewport only (a clear would paint a letterboxed window's bars).
+  SDL_RenderFillRect(mRenderer, nullptr);
   for (const auto& command : list.Commands()) {
     if (const auto* quad = std::get_if<DrawQuad>(&command)) {
       DrawQuadCommand(*quad);

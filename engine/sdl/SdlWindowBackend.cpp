@@ -10,17 +10,50 @@
 #include "engine/log/Log.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/WindowPlacement.h"
 
 namespace Engine {
 
-SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height) {
-  mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+namespace {
+
+// A remembered place is used only while some display still shows the
+// window's title bar region (monitors get unplugged).
+bool IsOnSomeDisplay(int x, int y, int w) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    const SDL_Rect title{x, y, w, 32};
+    SDL_Rect overlap;
+    if (SDL_IntersectRect(&bounds, &title, &overlap) && overlap.w >= 64) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height, std::string placementFile)
+    : mPlacementFile(std::move(placementFile)) {
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  bool fullscreen = false;
+  if (!mPlacementFile.empty()) {
+    if (auto placed = WindowPlacement::Load(mPlacementFile, kMinWidth, kMinHeight)) {
+      width = placed->width;
+      height = placed->height;
+      if (IsOnSomeDisplay(placed->x, placed->y, placed->width)) {
+        x = placed->x;
+        y = placed->y;
+      }
+      fullscreen = placed->fullscreen;
+    }
+  }
+  mWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!mWindow) {
     Log::Error(std::string("Window creation failed: ") + SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(mWindow, kMinWidth, kMinHeight);
+  RememberWindowed();
+  if (fullscreen) SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!mRenderer) {
@@ -34,6 +67,10 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
 
 SdlWindowBackend::~SdlWindowBackend() {
   if (FrameSource::Current() == this) FrameSource::SetCurrent(nullptr);
+  if (mWindow && !mPlacementFile.empty()) {
+    RememberWindowed();
+    WindowPlacement{mWindowedX, mWindowedY, mWindowedW, mWindowedH, IsFullscreen()}.Save(mPlacementFile);
+  }
   mDrawer.reset();
   if (mRenderer) SDL_DestroyRenderer(mRenderer);
   if (mWindow) SDL_DestroyWindow(mWindow);
@@ -47,18 +84,42 @@ float SdlWindowBackend::NextFrameStep() {
   return std::clamp(static_cast<float>(seconds), 0.0f, 0.1f);
 }
 
-Vector2 SdlWindowBackend::GetScreenSize() const {
+bool SdlWindowBackend::IsFullscreen() const {
+  return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindowBackend::ToggleFullscreen() {
+  if (!mWindow) return;
+  if (!IsFullscreen()) RememberWindowed();
+  SDL_SetWindowFullscreen(mWindow, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindowBackend::RememberWindowed() {
+  if (!mWindow || IsFullscreen()) return;
+  if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  SDL_GetWindowPosition(mWindow, &mWindowedX, &mWindowedY);
+  SDL_GetWindowSize(mWindow, &mWindowedW, &mWindowedH);
+}
+
+Vector2 SdlWindowBackend::OutputSize() const {
   int w = 0, h = 0;
   if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vector2 SdlWindowBackend::GetScreenSize() const {
+  const Vector2 output = OutputSize();
+  const RectInt area = WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+  return {static_cast<float>(area.width), static_cast<float>(area.height)};
+}
+
 Vector2 SdlWindowBackend::ToScreen(float x, float y) const {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(mWindow, &ww, &wh);
-  const Vector2 size = GetScreenSize();
-  const float sx = size.x / static_cast<float>(std::max(1, ww)), sy = size.y / static_cast<float>(std::max(1, wh));
-  return {x * sx, size.y - y * sy};
+  const Vector2 output = OutputSize();
+  const RectInt area = WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+  const float sx = output.x / static_cast<float>(std::max(1, ww)), sy = output.y / static_cast<float>(std::max(1, wh));
+  return {x * sx - static_cast<float>(area.x), static_cast<float>(area.y + area.height) - y * sy};
 }
 
 void SdlWindowBackend::PollInput(Input& input) {
@@ -76,6 +137,7 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppEvents::ReportFocus(false);
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppEvents::ReportPause(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppEvents::ReportPause(false);
+      if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowed();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       AppEvents::ReportPause(true);
@@ -103,8 +165,9 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Vector2 size = GetScreenSize();
-      const Vector2 at{e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y};
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(mWindow, &ww, &wh);
+      const Vector2 at = ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
       if (e.type == SDL_FINGERDOWN && mFinger < 0) {
         mFinger = e.tfinger.fingerId;
         input.PressPointer(at);
@@ -119,6 +182,12 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
       break;
     }
     case SDL_KEYDOWN:
+      // The window's own keys do not reach the game.
+      if (e.key.keysym.sym == SDLK_F11 ||
+          ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+        if (!e.key.repeat) ToggleFullscreen();
+        break;
+      }
       if (!e.key.repeat) input.PressKey(SDL_GetKeyName(e.key.keysym.sym));
       break;
     case SDL_KEYUP:
@@ -133,10 +202,24 @@ void SdlWindowBackend::DrawScene(World& world) {
   if (mDrawer) FrameComposer::ComposeWorld(world, GetScreenSize(), mList);
 }
 
+void SdlWindowBackend::DrawInPlayArea() {
+  const Vector2 output = OutputSize();
+  const RectInt area = WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+  // The bars beside a letterboxed play area stay black; the scene clears
+  // only its own area.
+  SDL_RenderSetViewport(mRenderer, nullptr);
+  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(mRenderer);
+  const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(mRenderer, &viewport);
+  mDrawer->Draw(mList);
+  SDL_RenderSetViewport(mRenderer, nullptr);
+}
+
 void SdlWindowBackend::Present(World& world) {
   if (!mDrawer) return;
   FrameComposer::ComposeOverlay(world, GetScreenSize(), mList);
-  mDrawer->Draw(mList);
+  DrawInPlayArea();
   SDL_RenderPresent(mRenderer);
 }
 
@@ -144,7 +227,7 @@ void SdlWindowBackend::Present(World& world) {
 // again before it is read.
 RgbImage SdlWindowBackend::CaptureFrame() {
   if (!mDrawer) return {};
-  mDrawer->Draw(mList);
+  DrawInPlayArea();
   return mDrawer->ReadRgb();
 }
 

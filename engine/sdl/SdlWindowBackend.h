@@ -16,9 +16,13 @@ namespace Engine {
 
 class SdlDrawer;
 
-// The game's window: portrait, resizable, high-DPI aware, with a minimum
-// size. Frame time is measured; the mouse (or the first touch) is the
-// pointer, keys go by their SDL names, and focus and background changes are
+// The game's window: portrait, resizable, high-DPI aware (drawn at the
+// screen's own pixels), with a minimum size. A window of another shape shows
+// the portrait play area in its middle (WindowPlacement::PlayArea); the
+// screen the game sees is that area. F11 or Alt+Enter switches full screen.
+// With a placement file the window opens where and as large as it was left.
+// Frame time is measured; the mouse (or the first touch) is the pointer,
+// keys go by their SDL names, and focus and background changes are
 // announced through AppEvents. Needs a live SdlPlatform.
 class SdlWindowBackend : public Backend, public FrameSource {
  public:
@@ -27,7 +31,8 @@ class SdlWindowBackend : public Backend, public FrameSource {
   static constexpr int kMinWidth = 270;
   static constexpr int kMinHeight = 480;
 
-  explicit SdlWindowBackend(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight);
+  explicit SdlWindowBackend(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight,
+                            std::string placementFile = "");
   ~SdlWindowBackend() override;
 
   bool Ok() const { return mDrawer != nullptr; }
@@ -40,10 +45,16 @@ class SdlWindowBackend : public Backend, public FrameSource {
   bool IsQuitRequested() const override { return mQuit; }
   RgbImage CaptureFrame() override;
 
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+
  private:
   void HandleEvent(const SDL_Event& event, Input& input);
-  // Window points (y down) to screen pixels (y up).
+  // Window points (y down) to screen pixels of the play area (y up).
   Vector2 ToScreen(float x, float y) const;
+  Vector2 OutputSize() const;
+  void RememberWindowed();
+  void DrawInPlayArea();
 
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
@@ -51,6 +62,9 @@ class SdlWindowBackend : public Backend, public FrameSource {
   DrawList mList;
   uint64_t mLastCounter = 0;
   int64_t mFinger = -1;
+  std::string mPlacementFile;
+  // The last windowed place and size, kept while full screen.
+  int mWindowedX = 0, mWindowedY = 0, mWindowedW = 0, mWindowedH = 0;
   bool mQuit = false;
 };
 

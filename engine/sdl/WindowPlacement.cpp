@@ -1,0 +1,59 @@
+#include "engine/sdl/WindowPlacement.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+std::string WindowPlacement::DefaultFile() { return HostEnvironment::DataFolder() + "/window.txt"; }
+
+std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path, int minWidth, int minHeight) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  WindowPlacement placed;
+  int fullscreen = 0;
+  if (!(in >> placed.x >> placed.y >> placed.width >> placed.height >> fullscreen)) return std::nullopt;
+  if (placed.width < minWidth || placed.height < minHeight || placed.width > 100000 || placed.height > 100000) {
+    return std::nullopt;
+  }
+  placed.fullscreen = fullscreen != 0;
+  return placed;
+}
+
+bool WindowPlacement::Save(const std::string& path) const {
+  std::error_code ec;
+  const std::filesystem::path file(path);
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << x << ' ' << y << ' ' << width << ' ' << height << ' ' << (fullscreen ? 1 : 0) << '\n';
+    if (!out.flush()) {
+      Log::Warning("Could not remember the window in " + path);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    Log::Warning("Could not remember the window in " + path + ": " + ec.message());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+RectInt WindowPlacement::PlayArea(int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return {0, 0, std::max(0, outputWidth), std::max(0, outputHeight)};
+  const float aspect = static_cast<float>(outputWidth) / static_cast<float>(outputHeight);
+  int w = outputWidth, h = outputHeight;
+  if (aspect > kWidestAspect) w = static_cast<int>(std::lround(static_cast<float>(outputHeight) * kWidestAspect));
+  if (aspect < kTallestAspect) h = static_cast<int>(std::lround(static_cast<float>(outputWidth) / kTallestAspect));
+  return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+
+}  // namespace Engine
