@@ -1,7 +1,7 @@
 #include "menu/ContinueGame.h"
 
-#include "data/Category.h"
-#include "data/LevelCategoryPackMgr.h"
+#include "data/catalogue/Category.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "services/progress/GlobalData.h"
 
 uint16_t ContinueGame::NextLevel() {

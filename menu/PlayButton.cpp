@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/LevelCategoryPackMgr.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"

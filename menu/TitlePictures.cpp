@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "data/PackData.h"
-#include "data/StaticDataMgr.h"
-#include "data/StringMgr.h"
-#include "data/StringsData.h"
+#include "data/tables/PackData.h"
+#include "data/tables/StaticDataMgr.h"
+#include "data/tables/StringMgr.h"
+#include "data/tables/StringsData.h"
 #include "engine/render/LetteringPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/StaticDataMgr.h"
-#include "data/StringMgr.h"
+#include "data/tables/StaticDataMgr.h"
+#include "data/tables/StringMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
