@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/World.h"
@@ -84,6 +86,13 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     SetPosition(worldPosition);
   }
   mWorld->GetLifecycle().Sync(*this);
+}
+
+void Object::SetAsFirstSibling() {
+  if (!mParent) return;
+  auto& siblings = mParent->mChildren;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& child) { return child.get() == this; });
+  if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
 }
 
 Object* Object::FindChild(std::string_view path) const {

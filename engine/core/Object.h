@@ -59,6 +59,9 @@ class Object {
   // children. keepWorldPosition keeps where it is on screen; otherwise its
   // local position and scale are kept. Refused (logged) for a cycle.
   void SetParent(Object* parent, bool keepWorldPosition = true);
+  // Puts the object first among its parent's children, so it is drawn
+  // behind its siblings (a root keeps its place).
+  void SetAsFirstSibling();
   size_t GetChildCount() const { return mChildren.size(); }
   Object* GetChild(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }
   // A descendant by path of names ("Panel/OkButton"), or null.

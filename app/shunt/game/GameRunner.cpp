@@ -9,7 +9,6 @@
 #include "app/shunt/game/InputScript.h"
 #include "app/shunt/game/ScriptBackend.h"
 #include "app/shunt/game/ScriptRunner.h"
-#include "app/shunt/game/SandboxScene.h"
 #include "app/shunt/game/SceneCatalog.h"
 #include "engine/core/DataFolderLog.h"
 #include "engine/core/World.h"
@@ -25,6 +24,8 @@
 #include "engine/sdl/SdlMixerOutput.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "engine/sdl/WindowPlacement.h"
+#include "menu/StartScene.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ int RunWindow(const Options& options, std::ostream& err) {
   // A player's session leaves its log in the data folder, where a bug report can find it.
   Engine::DataFolderLog fileLog;
   Engine::SdlMixerOutput audio;
-  Engine::SdlWindowBackend backend("Shunt");
+  Engine::SdlWindowBackend backend("Shunt", Engine::SdlWindowBackend::kDefaultWidth,
+                                   Engine::SdlWindowBackend::kDefaultHeight, Engine::WindowPlacement::DefaultFile());
   if (!backend.Ok()) {
     err << "shunt: no window could be opened\n";
     return 1;
@@ -139,7 +141,7 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
     return 0;
   }
   if (level) options.level = static_cast<uint16_t>(*level);
-  options.scene = parsed.ValueOr("scene", options.level ? GameScene::kName : SandboxScene::kName);
+  options.scene = parsed.ValueOr("scene", options.level ? GameScene::kName : StartScene::kName);
   if (options.level && options.scene != GameScene::kName) {
     return BadArguments(err, "--level plays the scene " + std::string(GameScene::kName) + ", not " + options.scene);
   }

@@ -6,13 +6,17 @@
 #include "app/shunt/game/SandboxScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScene.h"
+#include "menu/MenuScene.h"
+#include "menu/StartScene.h"
 #include "rewards/AwardScene.h"
 
 namespace {
 using Entry = std::pair<std::string_view, void (*)()>;
-constexpr std::array<Entry, 3> kScenes{{{SandboxScene::kName, &SandboxScene::Build},
+constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &StartScene::Build},
                                         {AwardScene::kName, &AwardScene::Build},
-                                        {GameScene::kName, &GameScene::Build}}};
+                                        {MenuScene::kName, &MenuScene::Build},
+                                        {GameScene::kName, &GameScene::Build},
+                                        {SandboxScene::kName, &SandboxScene::Build}}};
 }  // namespace
 
 void SceneCatalog::RegisterAll(Engine::SceneManager& scenes) {

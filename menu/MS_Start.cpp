@@ -1,0 +1,100 @@
+#include "menu/MS_Start.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tween.h"
+#include "engine/core/Wait.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/LogicStateMachine.h"
+#include "menu/ContinueGame.h"
+#include "menu/LevelStarter.h"
+#include "services/events/EventMgr.h"
+#include "services/sound/SoundMgr.h"
+
+void MS_Start::OnCreated() {
+  if (m_HelpUI) m_HelpUI->Hide();
+  if (m_QuitPrompt) m_QuitPrompt->Hide();
+}
+
+void MS_Start::OnShown() {
+  if (m_StartUI) m_StartUI->Show();
+  EventMgr::AddEventHandler("OnEnterCategoryUI", EventCallBack(this, &MS_Start::OnEnterCategoryUI));
+  EventMgr::AddEventHandler("OnEnterNextGame", EventCallBack(this, &MS_Start::OnEnterNextGame));
+  StartRoutine(AfterShown());
+}
+
+void MS_Start::OnHidden() {
+  // A scene unload may have freed the screens already.
+  if (m_StartUI && !GetObject()->IsDying()) m_StartUI->Hide();
+  EventMgr::RemoveEventHandler("OnEnterCategoryUI", EventCallBack(this, &MS_Start::OnEnterCategoryUI));
+  EventMgr::RemoveEventHandler("OnEnterNextGame", EventCallBack(this, &MS_Start::OnEnterNextGame));
+}
+
+// A routine of the state's own object: hiding the state cancels it.
+Engine::Routine MS_Start::AfterShown() {
+  co_await Engine::WaitForSeconds(0.05);
+  UpdateOnlineRewardBtnPos();
+}
+
+void MS_Start::UpdateOnlineRewardBtnPos() { EventMgr::FireEvent("UpdateOnlineRewardBtnPos", std::string("MenuStart")); }
+
+void MS_Start::OnInfoBtn() {
+  if (m_HelpUI) m_HelpUI->Show();
+}
+
+void MS_Start::OnHelpUICloseBtn() {
+  if (!m_HelpUI) return;
+  if (Engine::Object* panel = m_HelpUI->FindChild("Panel")) {
+    if (auto* rect = panel->GetComponent<Engine::RectTransform>()) {
+      const Engine::Vector2 rest = rect->mAnchoredPosition;
+      Engine::Tween::To(
+          panel, [rect] { return Engine::Vector3{rect->mAnchoredPosition.x, rect->mAnchoredPosition.y, 0}; },
+          [rect](const Engine::Vector3& v) { rect->mAnchoredPosition = {v.x, v.y}; }, {0, -1200, 0}, true, 0.2f)
+          .OnComplete([rect, rest] { rect->mAnchoredPosition = rest; });
+    }
+  }
+  Engine::Object* help = m_HelpUI;
+  EventMgr::DelayAction([ref = help->GetRef()] {
+    if (ref) ref->Hide();
+  }, 0.2f);
+}
+
+void MS_Start::OnDailyAwardBtn() {
+  auto& scenes = Engine::SceneManager::Current();
+  if (scenes.IsRegistered("Award")) scenes.RequestLoad("Award");
+}
+
+void MS_Start::OnEnterCategoryUI(const std::any&) {
+  if (mStateMachine) mStateMachine->ChangeState("Level");
+}
+
+void MS_Start::OnEnterNextGame(const std::any&) {
+  if (const uint16_t level = ContinueGame::NextLevel()) {
+    LevelStarter::Start(level);
+  } else if (mStateMachine) {
+    mStateMachine->ChangeState("Level");
+  }
+}
+
+void MS_Start::OnQuitBtn() {
+  SoundMgr::PlaySoundEffect("ButtonClick", 1);
+  if (Engine::World* world = Engine::World::Current()) world->RequestQuit();
+}
+
+void MS_Start::OnKeepPlayingBtn() {
+  SoundMgr::PlaySoundEffect("ButtonClick", 1);
+  if (m_QuitPrompt) m_QuitPrompt->Hide();
+}
+
+void MS_Start::OnUpdate() {
+  if (!Engine::Input::Current().IsKeyDown("Escape")) return;
+  if (m_HelpUI && m_HelpUI->IsShownSelf()) {
+    OnHelpUICloseBtn();
+  } else if (m_QuitPrompt && m_QuitPrompt->IsShownSelf()) {
+    OnKeepPlayingBtn();
+  } else if (m_QuitPrompt) {
+    m_QuitPrompt->Show();
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "game/LogicStateBase.h"
+
+namespace Engine {
+class Object;
+}
+
+// The title screen: the play button, the daily award and the help. Escape
+// asks whether to leave the game.
+class MS_Start : public LogicStateBase {
+ public:
+  Engine::Object* m_StartUI = nullptr;
+  Engine::Object* m_HelpUI = nullptr;
+  // The "leave the game?" prompt.
+  Engine::Object* m_QuitPrompt = nullptr;
+  // The scene's buttons wired to the handlers, for as long as the state lives.
+  std::vector<Engine::Subscription> mWiring;
+
+  void OnInfoBtn();
+  void OnHelpUICloseBtn();
+  void OnDailyAwardBtn();
+  void OnEnterCategoryUI(const std::any& param);
+  void OnEnterNextGame(const std::any& param);
+  void UpdateOnlineRewardBtnPos();
+
+  void OnQuitBtn();
+  void OnKeepPlayingBtn();
+
+ protected:
+  void OnCreated() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnUpdate() override;
+
+ private:
+  Engine::Routine AfterShown();
+};

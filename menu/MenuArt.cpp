@@ -1,0 +1,177 @@
+#include "menu/MenuArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/render/ArtPainter.h"
+#include "engine/render/LetteringPainter.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/sdl/TextMaskPainter.h"
+#include "menu/TitlePictures.h"
+
+using namespace Engine;
+
+namespace {
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+void Register(SpriteLibrary& library, const std::string& name, std::shared_ptr<Texture> texture,
+              Sprite::Border border = {}) {
+  texture->SetName(name);
+  texture->Apply();
+  auto sprite = Sprite::Create(std::move(texture));
+  sprite->SetBorder(border);
+  library.Register(name, std::move(sprite));
+}
+
+// Source-over copy of `src` with its lower-left corner at (x, y).
+void Blit(Texture& dst, const Texture& src, int x, int y) {
+  for (int sy = 0; sy < src.Height(); ++sy) {
+    for (int sx = 0; sx < src.Width(); ++sx) {
+      const Color s = src.GetPixelColor(sx, sy);
+      if (s.a <= 0) continue;
+      const Color d = dst.GetPixelColor(x + sx, y + sy);
+      const float a = s.a + d.a * (1 - s.a);
+      auto ch = [&](float sv, float dv) { return (sv * s.a + dv * d.a * (1 - s.a)) / a; };
+      dst.SetPixelColor(x + sx, y + sy, {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), a});
+    }
+  }
+}
+
+// The logo: a small board whose red block slides out of the exit, over the
+// game's name in lettering.
+std::shared_ptr<Texture> PaintLogo() {
+  const int w = 440, h = 360;
+  auto logo = std::make_shared<Texture>(w, h);
+  ShapePainter painter(*logo);
+  const Rect board{110, 150, 220, 190};
+  painter.Fill(Shape::RoundedRect(board, 26).Moved(0, -6), Color{0, 0, 0, 0.35f}, 10);
+  painter.Fill(Shape::RoundedRect(board, 26), Color::FromBytes(0x5D, 0x40, 0x37));
+  const Rect inner{board.x + 14, board.y + 14, board.width - 28, board.height - 28};
+  painter.Fill(Shape::RoundedRect(inner, 14), Color::FromBytes(0xF3, 0xE3, 0xC8));
+  // The exit: a gap in the right wall.
+  painter.Fill(Shape::RoundedRect({board.xMax() - 16, 225, 20, 46}, 4), Color::FromBytes(0xFF, 0xE0, 0x82));
+  auto block = [&](Rect r, Color c) {
+    painter.Fill(Shape::RoundedRect(r, 10).Moved(0, -3), Color{0, 0, 0, 0.3f}, 4);
+    painter.Fill(Shape::RoundedRect(r, 10), Mix(c, Color::Black(), 0.3f));
+    painter.Fill(Shape::RoundedRect({r.x + 2, r.y + 4, r.width - 4, r.height - 6}, 8),
+                 ShapePainter::VerticalGradient(r.y, Mix(c, Color::Black(), 0.1f), r.yMax(), Mix(c, Color::White(), 0.2f)));
+  };
+  block({inner.x + 6, inner.yMax() - 46, 40, 40}, Color::FromBytes(0x42, 0xA5, 0xF5));
+  block({inner.x + 50, inner.yMax() - 46, 84, 40}, Color::FromBytes(0xFF, 0xB3, 0x00));
+  block({inner.x + 6, inner.y + 6, 40, 84}, Color::FromBytes(0x66, 0xBB, 0x6A));
+  block({inner.x + 140, inner.y + 6, 40, 84}, Color::FromBytes(0xAB, 0x47, 0xBC));
+  // The red block half out of the exit, with motion streaks behind it.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 236 + static_cast<float>(i) * 12;
+    painter.Fill(Shape::Segment({inner.x + 70.0f - static_cast<float>(i) * 8, y}, {inner.x + 120, y}, 4),
+                 Color{1, 1, 1, 0.55f});
+  }
+  block({inner.x + 130, 227, 110, 42}, ArtPainter::RedColor(0));
+  painter.Fill(Shape::Polygon({{inner.x + 200, 258}, {inner.x + 226, 248}, {inner.x + 200, 238}}), Color{1, 1, 1, 0.9f});
+
+  LetteringPainter::Style style;
+  style.outlineWidth = 8;
+  style.shadowOffset = 7;
+  if (auto mask = TextMaskPainter::Paint("SHUNT", 104)) {
+    auto word = LetteringPainter::Paint(*mask, style);
+    Blit(*logo, *word, (w - word->Width()) / 2, 0);
+  }
+  return logo;
+}
+
+// The header of a group type: its colour, with rails running across.
+std::shared_ptr<Texture> PaintGroupBackground(Color top, Color bottom) {
+  const int w = 320, h = 120;
+  auto bg = std::make_shared<Texture>(w, h);
+  ShapePainter painter(*bg);
+  painter.Fill(Shape::RoundedRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0),
+               ShapePainter::VerticalGradient(0, bottom, static_cast<float>(h), top));
+  const Color rail = Mix(bottom, Color::Black(), 0.25f);
+  for (float y : {34.0f, 52.0f}) painter.Fill(Shape::Segment({-10, y}, {static_cast<float>(w) + 10, y}, 3), rail);
+  for (int x = 6; x < w; x += 22) {
+    painter.Fill(Shape::RoundedRect({static_cast<float>(x), 28, 8, 30}, 2), Color{rail.r, rail.g, rail.b, 0.6f});
+  }
+  painter.Fill(Shape::RoundedRect({0, 0, static_cast<float>(w), 6}, 0), Color{0, 0, 0, 0.25f}, 4);
+  return bg;
+}
+
+std::shared_ptr<Texture> PaintLevelTile(bool crowned) {
+  const int w = 120, h = 150;
+  auto tile = std::make_shared<Texture>(w, h);
+  ShapePainter painter(*tile);
+  const Rect body{4, 8, 112, 138};
+  painter.Fill(Shape::RoundedRect(body, 20).Moved(0, -4), Color{0, 0, 0, 0.35f}, 6);
+  const Color rim = crowned ? Color::FromBytes(0xE0, 0x9A, 0x10) : Color::FromBytes(0x8C, 0x6E, 0x5A);
+  painter.Fill(Shape::RoundedRect(body, 20), rim);
+  const Rect face{body.x + 4, body.y + 5, body.width - 8, body.height - 9};
+  const Color light = crowned ? Color::FromBytes(0xFF, 0xF1, 0xC0) : Color::FromBytes(0xFF, 0xF8, 0xEC);
+  const Color dark = crowned ? Color::FromBytes(0xFF, 0xD5, 0x6A) : Color::FromBytes(0xEF, 0xE2, 0xCF);
+  painter.Fill(Shape::RoundedRect(face, 16), ShapePainter::VerticalGradient(face.y, dark, face.yMax(), light));
+  return tile;
+}
+
+std::shared_ptr<Texture> PaintProgressFill(Color color) {
+  auto fill = std::make_shared<Texture>(64, 24);
+  ShapePainter painter(*fill);
+  painter.Fill(Shape::RoundedRect({2, 2, 60, 20}, 10),
+               ShapePainter::VerticalGradient(2, Mix(color, Color::Black(), 0.15f), 22, Mix(color, Color::White(), 0.3f)));
+  painter.Fill(Shape::RoundedRect({8, 13, 48, 5}, 2.5f), Color{1, 1, 1, 0.35f});
+  return fill;
+}
+
+// A board seen through frosted glass: what an icon shows until its preview
+// is drawn.
+std::shared_ptr<Texture> PaintPlaceholder() {
+  const int size = 122;
+  auto placeholder = std::make_shared<Texture>(size, size);
+  ShapePainter painter(*placeholder);
+  painter.Fill(Shape::RoundedRect({3, 3, 116, 116}, 10), Color::FromBytes(0xD9, 0xCC, 0xBA));
+  const std::array<Rect, 5> blobs{Rect{12, 78, 46, 22}, Rect{66, 70, 22, 42}, Rect{14, 44, 50, 22},
+                                  Rect{92, 20, 20, 60}, Rect{30, 12, 40, 22}};
+  for (const Rect& r : blobs) painter.Fill(Shape::RoundedRect(r, 8), Color::FromBytes(0xBF, 0xB0, 0x9C), 6);
+  return placeholder;
+}
+
+}  // namespace
+
+void MenuArt::PaintAll(SpriteLibrary& library) {
+  TitlePictures::Install(library);
+  if (library.Contains("Menu/Logo")) return;
+  Register(library, "Menu/Logo", PaintLogo());
+  const std::array<std::pair<Color, Color>, kGroupBackgrounds> groups{{
+      {Color::FromBytes(0x4F, 0xB3, 0xE8), Color::FromBytes(0x2A, 0x6F, 0xB8)},
+      {Color::FromBytes(0x7C, 0xCF, 0x6E), Color::FromBytes(0x34, 0x8A, 0x4C)},
+      {Color::FromBytes(0xF2, 0xA5, 0x4A), Color::FromBytes(0xB8, 0x5C, 0x22)},
+      {Color::FromBytes(0xB0, 0x7C, 0xE8), Color::FromBytes(0x5E, 0x3A, 0xA8)},
+  }};
+  for (int i = 0; i < kGroupBackgrounds; ++i) {
+    Register(library, "Menu/GroupBg_" + std::to_string(i + 1),
+             PaintGroupBackground(groups[static_cast<size_t>(i)].first, groups[static_cast<size_t>(i)].second));
+  }
+  for (int i = 0; i < ArtPainter::kRedColorCount; ++i) {
+    Register(library, "Menu/Progress_" + std::to_string(i), PaintProgressFill(ArtPainter::RedColor(i)), {11, 11, 11, 11});
+  }
+  {
+    auto track = std::make_shared<Texture>(64, 24);
+    ShapePainter painter(*track);
+    painter.Fill(Shape::RoundedRect({1, 1, 62, 22}, 11), Color{0, 0, 0, 0.3f});
+    painter.Fill(Shape::RoundedRect({3, 3, 58, 18}, 9), Color::FromBytes(0xD6, 0xC8, 0xB6));
+    Register(library, "Menu/ProgressTrack", track, {12, 12, 12, 12});
+  }
+  Register(library, "Menu/LevelIcon", PaintLevelTile(false));
+  Register(library, "Menu/LevelIconCrowned", PaintLevelTile(true));
+  {
+    auto frame = std::make_shared<Texture>(96, 96);
+    ShapePainter painter(*frame);
+    painter.Fill(Shape::RoundedRect({2, 2, 92, 92}, 24), Color{0, 0, 0, 0.28f});
+    painter.Fill(Shape::RoundedRect({5, 5, 86, 86}, 21), Color{1, 1, 1, 0.10f});
+    Register(library, "Menu/Frame", frame, {30, 30, 30, 30});
+  }
+  if (!library.Contains("LevelPreviews/mohukuai1")) Register(library, "LevelPreviews/mohukuai1", PaintPlaceholder());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class SpriteLibrary;
+}
+
+// Paints the pictures of the start and menu scenes (the game ships no image
+// files) and installs the painters of the title pictures:
+//   "Menu/Logo"                    the start scene's logo
+//   "Menu/GroupBg_<1..4>"          backgrounds of the browser's header, one per group type
+//   "Menu/Progress_<0..4>"         category progress fills, per red-block colour
+//   "Menu/ProgressTrack"           the bar they fill
+//   "Menu/LevelIcon", "Menu/LevelIconCrowned"   level tile without / with a best result
+//   "Menu/Frame"                   the level grid's frame
+//   "LevelPreviews/mohukuai1"      the frosted placeholder of a preview still loading
+// Idempotent; cheap enough for start-up.
+class MenuArt {
+ public:
+  static constexpr int kGroupBackgrounds = 4;
+  static void PaintAll(Engine::SpriteLibrary& library);
+};

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "data/catalogue/Category.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/CategoryItem.h"
+#include "menu/LevelIcon.h"
+#include "menu/MS_Level.h"
+#include "menu/PackBoxMgr.h"
+#include "menu/UnlockPanel.h"
+#include "services/GlobalObjs.h"
+#include "tests/menu/MenuFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+std::string ShownTextOf(const char* name) {
+  std::string found = "<none>";
+  for (Text* text : Object::FindObjectsOfType<Text>()) {
+    if (text->GetObject()->GetName() == name && text->GetObject()->IsShownInHierarchy()) found = text->mText;
+  }
+  return found;
+}
+
+CategoryItem* ItemOf(uint16_t categoryID) {
+  for (CategoryItem* item : Object::FindObjectsOfType<CategoryItem>()) {
+    if (item->mCategoryID == categoryID) return item;
+  }
+  return nullptr;
+}
+
+// Wins a level as the game would record it.
+void Pass(uint16_t level, int stars, bool best) {
+  LevelCategoryPackMgr::SetLevelStars(level, stars, 10, best, false);
+  GlobalData::OnLevelPassed(level);
+}
+
+}  // namespace
+
+TEST(MenuFlow, TheLogoLeadsToTheTitleKeepingTheServicesAndATapOfANewPlayerStartsLevelOne) {
+  MenuFixture f;
+  f.game.LoadScene("Start");
+  f.game.RunFrames(40);
+  f.Screenshot("logo");
+  Object* global = GlobalObjs::Find();
+  ASSERT_NE(global, nullptr);
+  ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("StartUI"); }, 60 * 12));
+  EXPECT_EQ(GlobalObjs::Find(), global) << "the services outlive the start scene";
+  EXPECT_EQ(SceneManager::Current().GetActiveSceneName(), "Menu");
+  f.game.RunFrames(30);
+  f.Screenshot("title");
+
+  f.Tap(Object::Find("PlayButton"));
+  ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
+  EXPECT_EQ(f.playedLevel, 1) << "a new player's tap continues the game: level 1";
+}
+
+TEST(MenuFlow, AMenuOpenedDirectlyGoesThroughStart) {
+  MenuFixture f;
+  f.game.LoadScene("Menu");
+  ASSERT_TRUE(f.game.RunUntil([] { return SceneManager::Current().GetActiveSceneName() == "Start"; }, 5));
+  EXPECT_NE(GlobalObjs::Find(), nullptr);
+}
+
+TEST(MenuFlow, ReturningFromAGameOpensTheBrowserOnceThenTheTitleAgain) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  MenuMgr::mReturnFromGame = true;
+  SceneManager::LoadScene("Menu");
+  f.game.RunFrames(4);
+  EXPECT_TRUE(MenuFixture::IsShown("LevelUI"));
+  EXPECT_FALSE(MenuFixture::IsShown("StartUI"));
+  EXPECT_FALSE(MenuMgr::mReturnFromGame);
+  SceneManager::LoadScene("Menu");
+  f.game.RunFrames(4);
+  EXPECT_TRUE(MenuFixture::IsShown("StartUI"));
+}
+
+TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  // Sliding the play button to the left opens the browser.
+  const Vector2 play = MenuFixture::ScreenPointOf(Object::Find("PlayButton"));
+  f.Drag(play, {play.x - 300, play.y});
+  ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("CategoryList"); }, 30));
+  f.game.RunFrames(60);
+  f.Screenshot("categories");
+  EXPECT_EQ(ShownTextOf("PageText"), "1/4");
+  EXPECT_EQ(Object::FindObjectsOfType<CategoryItem>().size(), 16u);
+  ASSERT_NE(ItemOf(1), nullptr);
+  EXPECT_TRUE(ItemOf(1)->m_PlayIcon->IsShownSelf());
+  EXPECT_FALSE(ItemOf(2)->m_PlayIcon->IsShownSelf());
+  EXPECT_TRUE(ItemOf(2)->m_LockIcon->IsShownSelf());
+  EXPECT_EQ(ItemOf(1)->m_ProgressText->mText, "0/36");
+
+  // A locked category shows how far the player is from its threshold (45).
+  Pass(1, 3, true);
+  Pass(2, 2, false);
+  f.Tap(ItemOf(2)->GetObject());
+  f.Tap(ItemOf(2)->GetObject());
+  f.game.RunFrames(40);
+  f.Screenshot("unlock");
+  auto* unlock = Object::FindObjectOfType<UnlockPanel>();
+  ASSERT_TRUE(unlock->IsOpen());
+  EXPECT_EQ(unlock->m_OwenedStarCountText->mText, "5/45");
+  EXPECT_EQ(unlock->m_NeedStarCountText->mText, "Collect 40 more stars to open it.");
+  EXPECT_FALSE(unlock->m_WatchAdBtn->mInteractable) << "no rewarded video in this build";
+  f.PressKey("Escape");
+  f.game.RunFrames(20);
+  EXPECT_FALSE(unlock->GetObject()->IsShownSelf()) << "Escape closes the dialog first";
+  EXPECT_TRUE(MenuFixture::IsShown("CategoryList"));
+
+  // Stars reaching the threshold open the category there and then.
+  for (uint16_t level = 3; level <= 15; ++level) Pass(level, 3, false);
+  EXPECT_TRUE(ItemOf(2)->m_PlayIcon->IsShownSelf());
+  EXPECT_FALSE(ItemOf(3)->m_PlayIcon->IsShownSelf()) << "90 stars for the third";
+  EXPECT_EQ(ShownTextOf("StarCount"), std::to_string(LevelCategoryPackMgr::TotalStars()));
+
+  // The right arrow moves to the next group type.
+  f.Tap(Object::Find("PageRight"));
+  f.game.RunFrames(40);
+  EXPECT_EQ(ShownTextOf("PageText"), "2/4");
+  EXPECT_EQ(Object::FindObjectOfType<MS_Level>()->mCurGroupTypeID, 2);
+}
+
+TEST(MenuFlow, APackOpensOnThePageOfTheNextLevelWithStarsCrownsLocksAndTheGlow) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  // Levels 1-14 passed, 1 with a best result: the next level, 15, is in pack 2.
+  for (uint16_t level = 1; level <= 14; ++level) Pass(level, level % 3 + 1, level == 1);
+  f.Tap(Object::Find("PlayButton"));  // a returning player's tap opens the browser
+  ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("CategoryList"); }, 30));
+  f.game.RunFrames(30);
+  f.Tap(ItemOf(1)->GetObject());
+  ASSERT_TRUE(f.game.RunUntil([] { return PackBoxMgr::mInstance && PackBoxMgr::mInstance->IsLoaded(); }, 30));
+  f.game.RunFrames(60);
+  f.Screenshot("pack");
+  EXPECT_EQ(ShownTextOf("PageText"), "2/3");
+  EXPECT_EQ(PackBoxMgr::mInstance->mCurPage, 2);
+
+  Object* box = Object::Find("PackBox1");
+  ASSERT_NE(box, nullptr);
+  auto icon = [box](int r, int c) {
+    return box->FindChild("Frame/LevelIcon_" + std::to_string(r) + "_" + std::to_string(c))->GetComponent<LevelIcon>();
+  };
+  EXPECT_EQ(icon(0, 0)->m_LevelNumber->mText, "13");
+  EXPECT_FALSE(icon(0, 2)->IsLocked()) << "level 15, the next one";
+  EXPECT_TRUE(icon(0, 3)->IsLocked()) << "level 16";
+  EXPECT_TRUE(icon(0, 3)->m_LockSign->IsShownSelf());
+  EXPECT_FALSE(icon(0, 3)->m_Button->mInteractable);
+  EXPECT_TRUE(box->FindChild("Frame/CurLevelGlow")->IsShownSelf());
+
+  Object* first = Object::Find("PackBox0");
+  LevelIcon* one = first->FindChild("Frame/LevelIcon_0_0")->GetComponent<LevelIcon>();
+  EXPECT_TRUE(one->m_BestSign->IsShownSelf());
+  EXPECT_FALSE(one->m_Stars[1]->GetObject()->IsShownSelf()) << "the crown takes the middle star's place";
+  LevelIcon* two = first->FindChild("Frame/LevelIcon_0_1")->GetComponent<LevelIcon>();
+  EXPECT_FALSE(two->m_BestSign->IsShownSelf());
+  EXPECT_EQ(two->m_Stars[2]->mSprite, two->m_YellowStartSprite) << "level 2: three stars";
+
+  // Back twice: the categories, then the title; then the quit prompt.
+  f.PressKey("Escape");
+  f.game.RunFrames(20);
+  EXPECT_TRUE(MenuFixture::IsShown("CategoryList"));
+  f.PressKey("Escape");
+  f.game.RunFrames(20);
+  EXPECT_TRUE(MenuFixture::IsShown("StartUI"));
+  f.PressKey("Escape");
+  EXPECT_TRUE(MenuFixture::IsShown("QuitPrompt"));
+  f.Screenshot("quit");
+  f.Tap(Object::Find("QuitButton"));
+  EXPECT_TRUE(f.game.GetWorld().IsQuitRequested());
+}
+
+TEST(MenuFlow, ALevelIconStartsItsLevel) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  Pass(1, 1, false);
+  f.Tap(Object::Find("PlayButton"));
+  ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("CategoryList"); }, 30));
+  f.game.RunFrames(30);
+  f.Tap(ItemOf(1)->GetObject());
+  ASSERT_TRUE(f.game.RunUntil([] { return PackBoxMgr::mInstance && PackBoxMgr::mInstance->IsLoaded(); }, 30));
+  f.game.RunFrames(30);
+  f.Tap(Object::Find("PackBox0")->FindChild("Frame/LevelIcon_0_1"));
+  ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
+  EXPECT_EQ(f.playedLevel, 2);
+}
