@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/CanvasUnits.h"
-#include "menu/LevelStarter.h"
+#include "game/GameLogic.h"
 #include "menu/PreviewSource.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"
@@ -109,5 +109,5 @@ void LevelIcon::OnHidden() {
 
 void LevelIcon::OnClicked() {
   if (!mLevel || IsLocked()) return;
-  LevelStarter::Start(mLevel->LevelID());
+  GameLogic::LoadLevel(mLevel->LevelID());
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/LogicStateMachine.h"
 #include "menu/ContinueGame.h"
-#include "menu/LevelStarter.h"
+#include "game/GameLogic.h"
 #include "services/events/EventMgr.h"
 #include "services/sound/SoundMgr.h"
 
@@ -72,7 +72,7 @@ void MS_Start::OnEnterCategoryUI(const std::any&) {
 
 void MS_Start::OnEnterNextGame(const std::any&) {
   if (const uint16_t level = ContinueGame::NextLevel()) {
-    LevelStarter::Start(level);
+    GameLogic::LoadLevel(level);
   } else if (mStateMachine) {
     mStateMachine->ChangeState("Level");
   }

@@ -65,7 +65,7 @@ std::shared_ptr<Texture> PaintLogo() {
   block({inner.x + 6, inner.yMax() - 46, 40, 40}, Color::FromBytes(0x42, 0xA5, 0xF5));
   block({inner.x + 50, inner.yMax() - 46, 84, 40}, Color::FromBytes(0xFF, 0xB3, 0x00));
   block({inner.x + 6, inner.y + 6, 40, 84}, Color::FromBytes(0x66, 0xBB, 0x6A));
-  block({inner.x + 140, inner.y + 6, 40, 84}, Color::FromBytes(0xAB, 0x47, 0xBC));
+  block({inner.x + 140, inner.y + 6, 40, 50}, Color::FromBytes(0xAB, 0x47, 0xBC));
   // The red block half out of the exit, with motion streaks behind it.
   for (int i = 0; i < 3; ++i) {
     const float y = 236 + static_cast<float>(i) * 12;
@@ -102,10 +102,10 @@ std::shared_ptr<Texture> PaintGroupBackground(Color top, Color bottom) {
 }
 
 std::shared_ptr<Texture> PaintLevelTile(bool crowned) {
-  const int w = 120, h = 150;
+  const int w = 120, h = 164;
   auto tile = std::make_shared<Texture>(w, h);
   ShapePainter painter(*tile);
-  const Rect body{4, 8, 112, 138};
+  const Rect body{4, 8, 112, 152};
   painter.Fill(Shape::RoundedRect(body, 20).Moved(0, -4), Color{0, 0, 0, 0.35f}, 6);
   const Color rim = crowned ? Color::FromBytes(0xE0, 0x9A, 0x10) : Color::FromBytes(0x8C, 0x6E, 0x5A);
   painter.Fill(Shape::RoundedRect(body, 20), rim);

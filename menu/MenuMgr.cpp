@@ -2,8 +2,6 @@
 
 #include "services/analytics/UmengMgr.h"
 
-bool MenuMgr::mReturnFromGame = false;
-
 void MenuMgr::OnStart() {
   LogicStateMachine::OnStart();
   // Both changes run next frame in this order, so the browser is what shows.

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/LogicStateMachine.h"
+#include "game/MenuReturn.h"
 
 // Runs the scene "Menu": the title screen (state "Start") and the level
 // browser (state "Level"). A game sets mReturnFromGame before it loads the
 // menu, so the player comes back to the browser rather than the title.
 class MenuMgr : public LogicStateMachine {
  public:
-  static bool mReturnFromGame;
+  // The game scene's mark (MenuReturn), seen from the menu.
+  static inline bool& mReturnFromGame = MenuReturn::sReturnFromGame;
 
  protected:
   void OnStart() override;

@@ -84,7 +84,7 @@ Object* MakeCategoryItem() {
 }
 
 Object* MakeLevelIcon() {
-  Image* bg = UiFactory::CreateImage(nullptr, "LevelIcon", Art("Menu/LevelIcon"), kCentre, {}, {120, 150});
+  Image* bg = UiFactory::CreateImage(nullptr, "LevelIcon", Art("Menu/LevelIcon"), kCentre, {}, {120, 164});
   Object* root = bg->GetObject();
   auto* button = root->AddComponent<Button>();
   button->mTargetGraphic = bg;
@@ -97,31 +97,31 @@ Object* MakeLevelIcon() {
   icon->m_YellowStartSprite = Art("Sprites/UI/Star");
   icon->m_GreyStartSprite = Art("Sprites/UI/StarEmpty");
 
-  Image* preview = UiFactory::CreateImage(root, "Preview", Art("LevelPreviews/mohukuai1"), kCentre, {0, 14}, {96, 96});
+  Image* preview = UiFactory::CreateImage(root, "Preview", Art("LevelPreviews/mohukuai1"), kCentre, {0, 14}, {102, 102});
   preview->mRaycastTarget = false;
   icon->m_Preview = preview;
   for (int i = 0; i < 3; ++i) {
     Image* star = UiFactory::CreateImage(root, "Star" + std::to_string(i), icon->m_GreyStartSprite, kCentre,
-                                         {-32.0f + 32.0f * static_cast<float>(i), i == 1 ? -46.0f : -50.0f}, {30, 30});
+                                         {-33.0f + 33.0f * static_cast<float>(i), i == 1 ? -55.0f : -59.0f}, {32, 32});
     star->mRaycastTarget = false;
     icon->m_Stars[static_cast<size_t>(i)] = star;
   }
-  Image* crown = UiFactory::CreateImage(root, "Crown", Art("Sprites/UI/Crown"), kCentre, {0, -45}, {40, 32});
+  Image* crown = UiFactory::CreateImage(root, "Crown", Art("Sprites/UI/Crown"), kCentre, {0, -54}, {42, 34});
   crown->mRaycastTarget = false;
   icon->m_BestSign = crown->GetObject();
 
-  Image* badge = UiFactory::CreateImage(root, "Badge", Art("Sprites/UI/ButtonBlue"), kCentre, {-40, 54}, {44, 40}, true);
-  badge->mRaycastTarget = false;
-  Text* number = UiFactory::CreateText(badge->GetObject(), "Number", "1", 24, kCentre, {0, 2}, {44, 40});
-  icon->m_LevelNumber = number;
-
-  Image* lock = UiFactory::CreateImage(root, "Lock", Art("Sprites/UI/PanelDark"), kCentre, {0, 0}, {112, 140}, true);
+  Image* lock = UiFactory::CreateImage(root, "Lock", Art("Sprites/UI/PanelDark"), kCentre, {0, 0}, {112, 154}, true);
   lock->mColor = Color{1, 1, 1, 0.78f};
   lock->mRaycastTarget = false;
   Image* lockIcon = UiFactory::CreateImage(lock->GetObject(), "Icon", Art("Sprites/Icons/Lock"), kCentre, {0, 6}, {56, 56});
   lockIcon->mColor = Color::FromBytes(0xE8, 0xDD, 0xF5);
   lockIcon->mRaycastTarget = false;
   icon->m_LockSign = lock->GetObject();
+  Image* badge = UiFactory::CreateImage(root, "Badge", Art("Sprites/UI/ButtonBlue"), kCentre, {-40, 62}, {44, 40}, true);
+  badge->mRaycastTarget = false;
+  Text* number = UiFactory::CreateText(badge->GetObject(), "Number", "1", 24, kCentre, {0, 2}, {44, 40});
+  icon->m_LevelNumber = number;
+
   return root;
 }
 

@@ -115,17 +115,21 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   Text* hint = UiFactory::CreateText(root, "Hint", StringMgr::Get("滑动提示"), 24, kCentre, {0, -250}, {560, 36});
   hint->mColor = Color::FromBytes(0xE6, 0xD8, 0xF4, 0xC8);
 
-  const float row = 120;
-  Button* help = IconButton(root, "HelpButton", "Sprites/UI/ButtonBlue", "Hint", kBottom, {hasAward ? -150.0f : -80.0f, row});
+  // The row of small buttons, centred: help, the daily award (when the
+  // game has one), music, effects.
+  const float row = 120, spacing = 124;
+  const int count = hasAward ? 4 : 3;
+  int slot = 0;
+  auto nextX = [&] { return (static_cast<float>(slot++) - static_cast<float>(count - 1) * 0.5f) * spacing; };
+  Button* help = IconButton(root, "HelpButton", "Sprites/UI/ButtonBlue", "Hint", kBottom, {nextX(), row}, 100);
   state->mWiring.push_back(help->onClick.Connect([state] { state->OnInfoBtn(); }));
   if (hasAward) {
-    Button* award = IconButton(root, "DailyAwardButton", "Sprites/UI/Button", "Gift", kBottom, {0, row});
+    Button* award = IconButton(root, "DailyAwardButton", "Sprites/UI/Button", "Gift", kBottom, {nextX(), row}, 100);
     state->mWiring.push_back(award->onClick.Connect([state] { state->OnDailyAwardBtn(); }));
   }
   for (bool music : {true, false}) {
     Button* sound = UiFactory::CreateButton(root, music ? "MusicButton" : "SoundButton", Art("Sprites/UI/PanelDark"), "",
-                                            kBottom, {(hasAward ? 150.0f : 80.0f) + (music ? 0.0f : 110.0f), row},
-                                            {100, 100});
+                                            kBottom, {nextX(), row}, {100, 100});
     Image* glyph = UiFactory::CreateImage(sound->GetObject(), "Glyph", nullptr, kCentre, {0, 3}, {96, 96});
     glyph->mRaycastTarget = false;
     auto* toggle = glyph->GetObject()->AddComponent<SoundBtn>();
@@ -180,20 +184,20 @@ void BuildUpPanel(Object* levelUI, MS_Level* state) {
   auto* panel = bg->GetObject()->AddComponent<MenuUpPanel>();
   panel->m_PanelBg = bg;
   for (int i = 1; i <= MenuArt::kGroupBackgrounds; ++i) panel->m_BgTextures.push_back(Art("Menu/GroupBg_" + std::to_string(i)));
-  Image* title = UiFactory::CreateImage(bg->GetObject(), "GroupTitle", nullptr, kCentre, {0, 8}, {10, 10});
+  Image* title = UiFactory::CreateImage(bg->GetObject(), "GroupTitle", nullptr, kCentre, {0, 30}, {10, 10});
   title->mRaycastTarget = false;
   panel->m_GroupTitle = title;
-  Button* back = IconButton(bg->GetObject(), "BackButton", "Sprites/UI/ButtonBlue", "Back", {0, 0.5f}, {62, 8}, 84);
+  Button* back = IconButton(bg->GetObject(), "BackButton", "Sprites/UI/ButtonBlue", "Back", {0, 0.5f}, {56, 30}, 80);
   state->mWiring.push_back(back->onClick.Connect([state] { state->OnReturnButton(); }));
 
-  Image* totals = UiFactory::CreateImage(bg->GetObject(), "Totals", Art("Sprites/UI/PanelDark"), {1, 0.5f}, {-78, 8},
-                                         {128, 108}, true);
-  totals->mColor = Color{1, 1, 1, 0.85f};
+  Image* totals = UiFactory::CreateImage(bg->GetObject(), "Totals", Art("Sprites/UI/PanelDark"), kCentre, {0, -52},
+                                         {250, 60}, true);
+  totals->mColor = Color{1, 1, 1, 0.8f};
   totals->mRaycastTarget = false;
-  UiFactory::CreateImage(totals->GetObject(), "Star", Art("Sprites/UI/Star"), kCentre, {-30, 22}, {38, 38});
-  UiFactory::CreateImage(totals->GetObject(), "Crown", Art("Sprites/UI/Crown"), kCentre, {-30, -22}, {38, 31});
-  Text* stars = UiFactory::CreateText(totals->GetObject(), "StarCount", "0", 28, kCentre, {20, 22}, {70, 36});
-  Text* best = UiFactory::CreateText(totals->GetObject(), "BestCount", "0", 28, kCentre, {20, -22}, {70, 36});
+  UiFactory::CreateImage(totals->GetObject(), "Star", Art("Sprites/UI/Star"), kCentre, {-90, 1}, {40, 40});
+  UiFactory::CreateImage(totals->GetObject(), "Crown", Art("Sprites/UI/Crown"), kCentre, {26, 0}, {40, 32});
+  Text* stars = UiFactory::CreateText(totals->GetObject(), "StarCount", "0", 28, kCentre, {-38, 0}, {64, 36});
+  Text* best = UiFactory::CreateText(totals->GetObject(), "BestCount", "0", 28, kCentre, {76, 0}, {64, 36});
   stars->mColor = best->mColor = Color::White();
   state->m_TotalStarCount = stars;
   state->m_TotalBestCount = best;
@@ -311,4 +315,7 @@ void MenuScene::Build() {
   level->m_LevelUI = levelUI->GetObject();
   start->m_StartUI->Hide();
   levelUI->GetObject()->Hide();
+  // A state comes to life when the machine enters it, not with the scene.
+  start->GetObject()->Hide();
+  level->GetObject()->Hide();
 }

@@ -9,9 +9,9 @@
 #include "engine/ui/UiFactory.h"
 #include "menu/LogoPlayer.h"
 #include "menu/MenuArt.h"
+#include "menu/PreviewCreator.h"
 #include "menu/ScreenSwitchBlackout.h"
 #include "menu/StartMgr.h"
-#include "services/GlobalObjs.h"
 
 using namespace Engine;
 
@@ -30,7 +30,7 @@ void AddBlackout(Object* global) {
 
 }  // namespace
 
-void StartScene::Build() {
+void StartScene::Build(const std::vector<GlobalObjs::Installer>& installers) {
   auto& sprites = SpriteLibrary::Shared();
   MenuArt::PaintAll(sprites);
   Object* cameraObject = Object::Create("Main Camera");
@@ -40,7 +40,12 @@ void StartScene::Build() {
 
   // A later visit to "Start" (none is made by the game itself) finds the
   // services already there.
-  if (!GlobalObjs::Find()) AddBlackout(GlobalObjs::Create());
+  if (!GlobalObjs::Find()) {
+    Object* global = GlobalObjs::Create(installers);
+    auto* previews = global->AddComponent<PreviewCreator>();
+    previews->m_PreviewBlockTextures = PreviewCreator::GameBlockPictures();
+    AddBlackout(global);
+  }
 
   Canvas* canvas = UiFactory::CreateCanvas("Canvas");
   Object* root = canvas->GetObject();

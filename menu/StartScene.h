@@ -1,9 +1,14 @@
 #pragma once
 
-// The designer of the scene "Start": the long-lived services (GlobalObjs,
-// with the fade transition under it) and the logo, then on to the award.
+#include <vector>
+
+#include "services/GlobalObjs.h"
+
+// The designer of the scene "Start": the long-lived services (GlobalObjs
+// with the given installers, the level previews and the fade transition)
+// and the logo, then on to the award.
 class StartScene {
  public:
   static constexpr const char* kName = "Start";
-  static void Build();
+  static void Build(const std::vector<GlobalObjs::Installer>& installers = GlobalObjs::DefaultInstallers());
 };

@@ -24,7 +24,7 @@ struct KindInfo {
 };
 
 constexpr KindInfo kKinds[] = {
-    {TitlePictures::EKind::GroupType, "GroupTypeName", "GroupType_", 64},
+    {TitlePictures::EKind::GroupType, "GroupTypeName", "GroupType_", 54},
     {TitlePictures::EKind::CategoryList, "CategoryName", "CategoryName_", 40},
     {TitlePictures::EKind::CategoryInGame, "CategoryNameInGame", "CategoryName_", 36},
     {TitlePictures::EKind::CategoryNotice, "CategoryNameForNotice", "CategoryName_", 52},

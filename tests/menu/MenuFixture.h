@@ -77,7 +77,7 @@ class MenuFixture {
   };
 
   MenuFixture() {
-    game.RegisterScene(StartScene::kName, StartScene::Build);
+    game.RegisterScene(StartScene::kName, [] { StartScene::Build(); });
     game.RegisterScene(MenuScene::kName, MenuScene::Build);
     game.RegisterScene("Game", [this] {
       playedLevel = GlobalData::sCurLevel;

@@ -114,7 +114,7 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   EXPECT_TRUE(MenuFixture::IsShown("CategoryList"));
 
   // Stars reaching the threshold open the category there and then.
-  for (uint16_t level = 3; level <= 15; ++level) Pass(level, 3, false);
+  for (uint16_t level = 3; level <= 16; ++level) Pass(level, 3, false);  // 47 stars
   EXPECT_TRUE(ItemOf(2)->m_PlayIcon->IsShownSelf());
   EXPECT_FALSE(ItemOf(3)->m_PlayIcon->IsShownSelf()) << "90 stars for the third";
   EXPECT_EQ(ShownTextOf("StarCount"), std::to_string(LevelCategoryPackMgr::TotalStars()));

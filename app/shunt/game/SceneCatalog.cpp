@@ -6,16 +6,26 @@
 #include "app/shunt/game/SandboxScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScene.h"
+#include "menu/BackToMenuKey.h"
 #include "menu/MenuScene.h"
 #include "menu/StartScene.h"
 #include "rewards/AwardScene.h"
+#include "rewards/RewardServices.h"
+#include "services/PlayerServices.h"
 
 namespace {
 using Entry = std::pair<std::string_view, void (*)()>;
-constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &StartScene::Build},
+// The start scene makes the long-lived services of every layer; the game
+// scene takes Escape back to the menus.
+void BuildStart() { StartScene::Build({PlayerServices::Install, RewardServices::Install}); }
+void BuildGame() {
+  GameScene::Build();
+  BackToMenuKey::AddToScene();
+}
+constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &BuildStart},
                                         {AwardScene::kName, &AwardScene::Build},
                                         {MenuScene::kName, &MenuScene::Build},
-                                        {GameScene::kName, &GameScene::Build},
+                                        {GameScene::kName, &BuildGame},
                                         {SandboxScene::kName, &SandboxScene::Build}}};
 }  // namespace
 
