@@ -5,6 +5,7 @@
 #include "data/catalogue/Category.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,10 @@ void GS_Ready::OnStateEnter(const std::string& param) {
     const uint16_t id = GameLogic::mCurLevelData->LevelID();
     const Category* category = LevelCategoryPackMgr::GetCategoryContainsLevel(id);
     const int number = category ? id - category->mStartLevelID + 1 : id;
-    m_LevelText->mText = std::to_string(number);
+    std::string text = StringMgr::Get("关卡编号");
+    const size_t mark = text.find("[%d]");
+    m_LevelText->mText = mark == std::string::npos ? std::to_string(number)
+                                                   : text.replace(mark, 4, std::to_string(number));
   }
   StartRoutine(HandOver());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/GlobalDefine.h"
+#include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
@@ -103,19 +104,18 @@ void GameScene::Build() {
 
   Canvas* canvas = UiFactory::CreateCanvas("GameCanvas");
   Object* ui = canvas->GetObject();
-  const Vector2 top{0.5f, 1};
+  const Vector2 top{0.5f, 1}, centre{0.5f, 0.5f};
   const Color cream = Color::FromBytes(0xFF, 0xE9, 0xB0), soft = Color::FromBytes(0xD8, 0xCC, 0xE8);
-  Object* readyUI = UiFactory::CreateRect(ui, "ReadyUI", top, {0, -150}, {600, 60})->GetObject();
-  MakeText(readyUI, "Hint", "Slide the red block out", 30, {0.5f, 0.5f}, {0, 0}, {600, 50}, soft);
+  Text* levelText = MakeText(ui, "LevelText", "", 56, top, {0, -70}, {560, 70}, Color::White());
+  MakeText(ui, "MovesLabel", StringMgr::Get("步数标签"), 26, top, {0, -128}, {300, 34}, soft);
+  Text* movesText = MakeText(ui, "MovesText", "", 44, top, {0, -170}, {300, 52}, cream);
+  // The ready and play screens' own controls go under these.
+  Object* readyUI = UiFactory::CreateRect(ui, "ReadyUI", centre, {0, 0}, {640, 960})->GetObject();
   readyUI->Hide();
-  MakeText(ui, "LevelLabel", "LEVEL", 26, top, {0, -48}, {300, 36}, soft);
-  Text* levelText = MakeText(ui, "LevelText", "", 64, top, {0, -96}, {300, 70}, Color::White());
-  Object* gameUI = UiFactory::CreateRect(ui, "GameUI", top, {0, -160}, {600, 60})->GetObject();
-  MakeText(gameUI, "MovesLabel", "MOVES", 24, {0.5f, 0.5f}, {0, 14}, {300, 30}, soft);
-  Text* movesText = MakeText(gameUI, "MovesText", "", 40, {0.5f, 0.5f}, {0, -24}, {300, 48}, cream);
+  Object* gameUI = UiFactory::CreateRect(ui, "GameUI", centre, {0, 0}, {640, 960})->GetObject();
   gameUI->Hide();
-  Object* winUI = UiFactory::CreateRect(ui, "WinUI", {0.5f, 0.5f}, {0, 0}, {600, 120})->GetObject();
-  MakeText(winUI, "WinText", "Solved!", 72, {0.5f, 0.5f}, {0, 0}, {600, 100}, cream);
+  Object* winUI = UiFactory::CreateRect(ui, "WinUI", centre, {0, 0}, {600, 120})->GetObject();
+  MakeText(winUI, "WinText", StringMgr::Get("过关标题"), 72, centre, {0, 0}, {600, 100}, cream);
   winUI->Hide();
 
   Object* boardPlace = Object::Create("BoardCreatePosition");
