@@ -145,4 +145,11 @@ void BoardArt::PaintAll(SpriteLibrary& library) {
   }
   PaintGuideArrows(library);
   PaintExitGate(library);
+  // The red block is a two-cell horizontal one in every shipped level; the
+  // editor may make any type red, and it must still read as the red block.
+  for (const TypeShape& type : kTypes) {
+    if (std::string(type.name) == "H_2") continue;
+    Register(library, std::string("Sprites/Blocks/Red_") + type.name,
+             ArtPainter::PaintBlock(type.w, type.h, ArtPainter::RedColor(0), true));
+  }
 }

@@ -11,6 +11,7 @@ class SpriteLibrary;
 //   "Sprites/Guide/Frame_<type>"           the move guide's outline of a block type
 //   "Sprites/Guide/Arrow_<Up|Down|Left|Right>"
 //   "Sprites/Board/ExitGate"               the opening in the right border
+//   "Sprites/Blocks/Red_<type>"            a red block of a type other than H_2
 // Block-sized pictures are 100 pixels per cell at 100 pixels per unit, like
 // the blocks, so they take a block's scale. The shared art (blocks, borders,
 // exit light) is painted too when it is missing.

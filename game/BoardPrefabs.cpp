@@ -90,11 +90,14 @@ Object* MakeBlock(EBlockType type) {
   auto* collider = root->AddComponent<BoxCollider>();
   if (renderer->mSprite) collider->mSize = {renderer->mSprite->WorldWidth(), renderer->mSprite->WorldHeight(), 0.2f};
   auto* block = root->AddComponent<Block>();
-  // Only the two-cell horizontal block is ever the red one.
+  // The shipped red blocks are two-cell horizontal ones, with a colour per
+  // category; a red block of another type (the editor's) has one picture.
   if (type == EBlockType::H_2) {
     for (int i = 0; i < ArtPainter::kRedColorCount; ++i) {
       block->m_SpritesForRed.push_back(SpriteLibrary::Shared().Find("Sprites/Blocks/Red_" + std::to_string(i)));
     }
+  } else {
+    block->m_SpritesForRed.push_back(SpriteLibrary::Shared().Find("Sprites/Blocks/Red_" + name));
   }
   return root;
 }

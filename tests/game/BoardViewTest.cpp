@@ -6,6 +6,7 @@
 
 #include "engine/graphics/ImmediateLines.h"
 #include "engine/log/LogCapture.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/BoardPrefabs.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -161,6 +162,11 @@ TEST_F(BoardViewTest, TheEditorAddsDeletesAndDrawsTheSelectedBlocks) {
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(BoardRows(), (Rows{"......", "......", "RR....", "....A.", "....A.", "....A."}));
   EXPECT_EQ(board->TryAddBlock(GlobalDefine::EBlockType::H_2, 4, 3, false), nullptr) << "overlaps";
+  Block* redSquare = board->TryAddBlock(GlobalDefine::EBlockType::SQ_2, 0, 0, true);
+  ASSERT_NE(redSquare, nullptr);
+  EXPECT_EQ(redSquare->GetSprRenderer()->mSprite, Engine::SpriteLibrary::Shared().Find("Sprites/Blocks/Red_SQ_2"))
+      << "any red block reads as the red one";
+  board->DeleteBlock(redSquare);
   EXPECT_EQ(board->GetBlock(added->mBlockData->BlockID()), added);
 
   Block* copy = added->Clone();
