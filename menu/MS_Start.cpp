@@ -10,6 +10,7 @@
 #include "game/LogicStateMachine.h"
 #include "menu/ContinueGame.h"
 #include "game/GameLogic.h"
+#include "rewards/ShopMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/sound/SoundMgr.h"
 
@@ -65,6 +66,8 @@ void MS_Start::OnDailyAwardBtn() {
   auto& scenes = Engine::SceneManager::Current();
   if (scenes.IsRegistered("Award")) scenes.RequestLoad("Award");
 }
+
+void MS_Start::OnShopBtn() { ShopMgr::Show(); }
 
 void MS_Start::OnEnterCategoryUI(const std::any&) {
   if (mStateMachine) mStateMachine->ChangeState("Level");

@@ -10,8 +10,8 @@ namespace Engine {
 class Object;
 }
 
-// The title screen: the play button, the daily award and the help. Escape
-// asks whether to leave the game.
+// The title screen: the play button, the shop, the daily award and the
+// help. Escape asks whether to leave the game.
 class MS_Start : public LogicStateBase {
  public:
   Engine::Object* m_StartUI = nullptr;
@@ -24,6 +24,8 @@ class MS_Start : public LogicStateBase {
   void OnInfoBtn();
   void OnHelpUICloseBtn();
   void OnDailyAwardBtn();
+  // Opens the shop.
+  void OnShopBtn();
   void OnEnterCategoryUI(const std::any& param);
   void OnEnterNextGame(const std::any& param);
   void UpdateOnlineRewardBtnPos();

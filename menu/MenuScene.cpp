@@ -25,6 +25,8 @@
 #include "menu/PingPongAnim.h"
 #include "menu/PlayButton.h"
 #include "menu/UnlockPanel.h"
+#include "rewards/RewardArt.h"
+#include "rewards/ShopPrefab.h"
 #include "services/sound/PlayButtonClickSound.h"
 #include "services/sound/SoundBtn.h"
 
@@ -115,14 +117,20 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   Text* hint = UiFactory::CreateText(root, "Hint", StringMgr::Get("滑动提示"), 24, kCentre, {0, -250}, {560, 36});
   hint->mColor = Color::FromBytes(0xE6, 0xD8, 0xF4, 0xC8);
 
-  // The row of small buttons, centred: help, the daily award (when the
-  // game has one), music, effects.
-  const float row = 120, spacing = 124;
-  const int count = hasAward ? 4 : 3;
+  // The row of small buttons, centred: help, the shop, the daily award
+  // (when the game has one), music, effects.
+  const float row = 120, spacing = 116;
+  const int count = hasAward ? 5 : 4;
   int slot = 0;
   auto nextX = [&] { return (static_cast<float>(slot++) - static_cast<float>(count - 1) * 0.5f) * spacing; };
   Button* help = IconButton(root, "HelpButton", "Sprites/UI/ButtonBlue", "Hint", kBottom, {nextX(), row}, 100);
   state->mWiring.push_back(help->onClick.Connect([state] { state->OnInfoBtn(); }));
+  Button* shop = UiFactory::CreateButton(root, "ShopButton", Art("Sprites/UI/Button"), "", kBottom, {nextX(), row},
+                                         {100, 100});
+  UiFactory::CreateImage(shop->GetObject(), "Icon", RewardArt::Find("Coin"), kCentre, {0, 3}, {64, 64})
+      ->mRaycastTarget = false;
+  shop->GetObject()->AddComponent<PlayButtonClickSound>()->m_SoundName = "ButtonClick";
+  state->mWiring.push_back(shop->onClick.Connect([state] { state->OnShopBtn(); }));
   if (hasAward) {
     Button* award = IconButton(root, "DailyAwardButton", "Sprites/UI/Button", "Gift", kBottom, {nextX(), row}, 100);
     state->mWiring.push_back(award->onClick.Connect([state] { state->OnDailyAwardBtn(); }));
@@ -303,6 +311,8 @@ void MenuScene::Build() {
   auto* start = Object::Create("Start", menu)->AddComponent<MS_Start>();
   auto* level = Object::Create("Level", menu)->AddComponent<MS_Level>();
 
+  // The shop sits over the title screen (and the floating gift button).
+  ShopPrefab::Create();
   const bool hasAward = SceneManager::Current().IsRegistered("Award");
   BuildTitle(root, start, hasAward);
   RectTransform* levelUI = Stretched(root, "LevelUI");

@@ -117,6 +117,13 @@ TEST_F(ShopFixture, ThePurchaseChannelListsTheProductsOfItsChannel) {
   }
   EXPECT_FALSE(shop->m_StoreUnavailable->IsShownSelf());
   EXPECT_EQ(IAPManager::GetIApID("小道具包"), "com.shunt.tips5");
+  // Disabled, the button and everything in it is tinted; enabled, white again.
+  Product(2)->SetEnable(false);
+  EXPECT_FALSE(Product(2)->GetComponent<Engine::Button>()->mInteractable);
+  EXPECT_FLOAT_EQ(Product(2)->m_ItemPriceText->mColor.r, 0.8f);
+  Product(2)->SetEnable(true);
+  EXPECT_TRUE(Product(2)->GetComponent<Engine::Button>()->mInteractable);
+  EXPECT_FLOAT_EQ(Product(2)->m_ItemPriceText->mColor.g, 1.0f);
   EXPECT_EQ(IAPManager::GetIApID("no such product"), "");
 
   // Opening it again while it is shown changes nothing.

@@ -11,10 +11,12 @@
 #include "app/shunt/game/InputScript.h"
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/GameLogic.h"
+#include "rewards/AwardMgr.h"
 #include "services/progress/GlobalData.h"
 #include "tests/support/TempFolder.h"
 
@@ -54,6 +56,7 @@ class ScriptedGameTest : public ::testing::Test {
     GlobalData::sTipItemCount = 0;
     GameLogic::mCurLevelData = nullptr;
     GameLogic::mUseMoveGuide = false;
+    AwardMgr::mReturnFromMenu = false;
     Engine::PrefsStore::SetShared(nullptr);
   }
 
@@ -200,6 +203,24 @@ TEST_F(ScriptedGameTest, BadArgumentsAndBadLinesEndWithTwo) {
   EXPECT_NE(err.str().find("no store named bazaar (demo or none)"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"--level", "1"}, "wait 1\njump 3 4\n"), 2);
   EXPECT_NE(err.str().find("script.txt:2: unknown command 'jump'"), std::string::npos) << err.str();
+}
+
+// From "Start" on a fresh data folder: past the logos the daily award is
+// due, its claim grants day 1 and the game goes on to the menu; started
+// again the same day, it goes straight to the menu with nothing to claim.
+TEST_F(ScriptedGameTest, TheFirstLaunchOfTheDayPassesThroughTheAward) {
+  Engine::DeviceClock::SetFixed(Engine::DeviceClock::FromLocal({2026, 12, 24, 10, 0, 0}));
+  const std::string claim = "wait 14\nclick-object ClaimButton\nwait 3.5\n";
+  EXPECT_EQ(Run({}, claim), 0) << err.str();
+  EXPECT_EQ(Report()["scene"], "Menu");
+  EXPECT_EQ(Report()["tip_items"], 3 + 1);
+  EXPECT_EQ(Report()["errors"], nlohmann::json::array());
+
+  EXPECT_EQ(Run({}, claim), 3);
+  EXPECT_NE(err.str().find("ClaimButton"), std::string::npos) << err.str();
+  EXPECT_EQ(Report()["scene"], "Menu");
+  EXPECT_EQ(Report()["tip_items"], 4);
+  Engine::DeviceClock::SetFixed(std::nullopt);
 }
 
 TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {

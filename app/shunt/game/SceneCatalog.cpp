@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/shunt/game/SandboxScene.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScene.h"
+#include "menu/AutoReturnStartScene.h"
 #include "menu/BackToMenuKey.h"
 #include "menu/MenuScene.h"
 #include "menu/StartScene.h"
@@ -18,12 +20,17 @@ using Entry = std::pair<std::string_view, void (*)()>;
 // The start scene makes the long-lived services of every layer; the game
 // scene takes Escape back to the menus.
 void BuildStart() { StartScene::Build({PlayerServices::Install, RewardServices::Install}); }
+// The award needs the progress store: opened on its own it goes to "Start".
+void BuildAward() {
+  AwardScene::Build();
+  Engine::Object::Create("AutoReturnStartScene")->AddComponent<AutoReturnStartScene>();
+}
 void BuildGame() {
   GameScene::Build();
   BackToMenuKey::AddToScene();
 }
 constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &BuildStart},
-                                        {AwardScene::kName, &AwardScene::Build},
+                                        {AwardScene::kName, &BuildAward},
                                         {MenuScene::kName, &MenuScene::Build},
                                         {GameScene::kName, &BuildGame},
                                         {SandboxScene::kName, &SandboxScene::Build}}};
