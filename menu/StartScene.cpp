@@ -30,6 +30,14 @@ void AddBlackout(Object* global) {
 
 }  // namespace
 
+void StartScene::CreateServices(const std::vector<GlobalObjs::Installer>& installers) {
+  if (GlobalObjs::Find()) return;
+  Object* global = GlobalObjs::Create(installers);
+  auto* previews = global->AddComponent<PreviewCreator>();
+  previews->m_PreviewBlockTextures = PreviewCreator::GameBlockPictures();
+  AddBlackout(global);
+}
+
 void StartScene::Build(const std::vector<GlobalObjs::Installer>& installers) {
   auto& sprites = SpriteLibrary::Shared();
   MenuArt::PaintAll(sprites);
@@ -40,12 +48,7 @@ void StartScene::Build(const std::vector<GlobalObjs::Installer>& installers) {
 
   // A later visit to "Start" (none is made by the game itself) finds the
   // services already there.
-  if (!GlobalObjs::Find()) {
-    Object* global = GlobalObjs::Create(installers);
-    auto* previews = global->AddComponent<PreviewCreator>();
-    previews->m_PreviewBlockTextures = PreviewCreator::GameBlockPictures();
-    AddBlackout(global);
-  }
+  CreateServices(installers);
 
   Canvas* canvas = UiFactory::CreateCanvas("Canvas");
   Object* root = canvas->GetObject();

@@ -11,4 +11,7 @@ class StartScene {
  public:
   static constexpr const char* kName = "Start";
   static void Build(const std::vector<GlobalObjs::Installer>& installers = GlobalObjs::DefaultInstallers());
+  // The long-lived services alone, unless they are there already; also for
+  // runs that open a level directly.
+  static void CreateServices(const std::vector<GlobalObjs::Installer>& installers);
 };

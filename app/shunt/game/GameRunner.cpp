@@ -18,7 +18,6 @@
 #include "game/GameLogic.h"
 #include "game/GameScene.h"
 #include "rewards/StoreSettings.h"
-#include "services/GlobalObjs.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlMixerOutput.h"
@@ -52,9 +51,7 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, const Option
   SceneCatalog::RegisterAll(world.Scenes());
   if (options.level) {
     // The long-lived services first, as the start of the game makes them.
-    world.Construct([] {
-      if (!GlobalObjs::Find()) GlobalObjs::Create();
-    });
+    world.Construct([] { SceneCatalog::CreateServices(); });
     world.Step();
     GameLogic::LoadLevel(*options.level);
     if (!world.Scenes().HasPendingLoad()) {

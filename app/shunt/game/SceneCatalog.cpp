@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "app/shunt/game/SandboxScene.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,11 @@ namespace {
 using Entry = std::pair<std::string_view, void (*)()>;
 // The start scene makes the long-lived services of every layer; the game
 // scene takes Escape back to the menus.
-void BuildStart() { StartScene::Build({PlayerServices::Install, RewardServices::Install}); }
+const std::vector<GlobalObjs::Installer>& Installers() {
+  static const std::vector<GlobalObjs::Installer> kInstallers{PlayerServices::Install, RewardServices::Install};
+  return kInstallers;
+}
+void BuildStart() { StartScene::Build(Installers()); }
 // The award needs the progress store: opened on its own it goes to "Start".
 void BuildAward() {
   AwardScene::Build();
@@ -39,6 +44,8 @@ constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &BuildStart},
 void SceneCatalog::RegisterAll(Engine::SceneManager& scenes) {
   for (const auto& [name, build] : kScenes) scenes.Register(std::string(name), build);
 }
+
+void SceneCatalog::CreateServices() { StartScene::CreateServices(Installers()); }
 
 bool SceneCatalog::Has(std::string_view name) {
   for (const auto& [known, build] : kScenes) {

@@ -11,4 +11,7 @@ class SceneCatalog {
  public:
   static void RegisterAll(Engine::SceneManager& scenes);
   static bool Has(std::string_view name);
+  // The long-lived services as the scene "Start" makes them (for runs that
+  // open a level directly); nothing when they exist.
+  static void CreateServices();
 };
