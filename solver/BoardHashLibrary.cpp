@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/io/AtomicFileTemps.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
@@ -184,6 +185,8 @@ void WriteLibraryFile() {
 void BoardHashLibrary::Load() {
   LibraryState& s = State();
   std::string saveFileName = std::string(kFolder) + "/HashLibrary_" + DeviceName() + ".bytes";
+  // Saves of this machine that a kill cut short.
+  Engine::AtomicFileTemps::RemoveLeftovers(saveFileName);
   auto map = std::make_unique<HashMap>();
   map->reserve(kInitialRoom);
   for (const std::string& path : ListFolder()) {

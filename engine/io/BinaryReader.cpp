@@ -1,9 +1,12 @@
 #include "engine/io/BinaryReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 namespace Engine {
 
@@ -16,16 +19,35 @@ std::optional<BinaryReader> BinaryReader::FromFile(const std::string& path, std:
 }
 
 std::optional<std::vector<uint8_t>> BinaryReader::ReadFileBytes(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Plain system calls: a stream reading a folder or a failing disk throws
+  // from deep inside the library instead of answering.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = "Could not open file '" + path + "': " + std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error) *error = "Could not read file '" + path + "'";
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    if (error) *error = "Could not read file '" + path + "': it is a folder";
     return std::nullopt;
   }
+  std::vector<uint8_t> bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  uint8_t buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int failure = errno;
+      ::close(fd);
+      if (error) *error = "Could not read file '" + path + "': " + std::strerror(failure);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  ::close(fd);
   return bytes;
 }
 

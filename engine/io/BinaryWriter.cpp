@@ -1,9 +1,10 @@
 #include "engine/io/BinaryWriter.h"
 
+#include "engine/io/AtomicFileTemps.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -48,8 +49,10 @@ bool BinaryWriter::SaveToFile(const std::string& path, std::string* error) const
 }
 
 bool BinaryWriter::WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
-  static std::atomic<unsigned> counter{0};
-  std::string temp = path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  // Earlier saves of this file that a kill cut short left their temporary
+  // files; this is the moment nobody needs them.
+  AtomicFileTemps::RemoveLeftovers(path);
+  const std::string temp = AtomicFileTemps::NameFor(path);
   auto fail = [&](const std::string& what) {
     if (error) *error = what + " '" + path + "': " + std::strerror(errno);
     std::remove(temp.c_str());

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Platform.h"
+#include "engine/io/AtomicFileTemps.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/Log.h"
@@ -45,7 +46,13 @@ PrefsStore::PrefsStore(std::string path) : mPath(std::move(path)) {}
 std::unique_ptr<PrefsStore> PrefsStore::Open(std::string path) {
   auto store = std::make_unique<PrefsStore>(std::move(path));
   std::string why;
-  if (store->Load(&why) != LoadResult::Corrupt) return store;
+  const LoadResult result = store->Load(&why);
+  if (result == LoadResult::Unreadable) {
+    Log::Error("Preferences file '" + store->mPath + "' cannot be read (" + why +
+               "); starting with default preferences and leaving the file as it is.");
+    return store;
+  }
+  if (result != LoadResult::Corrupt) return store;
   std::string aside = FreeAsideName(store->mPath);
   std::error_code ec;
   std::filesystem::rename(store->mPath, aside, ec);
@@ -73,13 +80,18 @@ std::string PrefsStore::DefaultPath() {
 
 PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
   mEntries.clear();
+  mUnreadable = false;
+  mToldUnsaved = false;
+  AtomicFileTemps::RemoveLeftovers(mPath);
   std::error_code ec;
-  if (!std::filesystem::exists(mPath, ec) && !ec) return LoadResult::Missing;
+  const bool exists = std::filesystem::exists(mPath, ec);
+  if (!exists && !ec) return LoadResult::Missing;
   std::string why;
-  auto bytes = BinaryReader::ReadFileBytes(mPath, &why);
+  auto bytes = ec ? std::nullopt : BinaryReader::ReadFileBytes(mPath, &why);
   if (!bytes) {
-    if (error) *error = why;
-    return LoadResult::Corrupt;
+    if (error) *error = ec ? "Could not look at '" + mPath + "': " + ec.message() : why;
+    mUnreadable = true;
+    return LoadResult::Unreadable;
   }
   std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   auto entries = PrefsFileFormat::Parse(text, &why);
@@ -115,6 +127,12 @@ void PrefsStore::DeleteKey(std::string_view key) {
 void PrefsStore::DeleteAll() { mEntries.clear(); }
 
 bool PrefsStore::Save() {
+  if (mUnreadable) {
+    // Said once: the game saves after every change.
+    if (!mToldUnsaved) Log::Error("Preferences not saved: '" + mPath + "' could not be read, so it is not replaced.");
+    mToldUnsaved = true;
+    return false;
+  }
   std::filesystem::path folder = std::filesystem::path(mPath).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);

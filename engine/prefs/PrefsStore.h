@@ -14,14 +14,18 @@ namespace Engine {
 // previous save or the new one on disk. Main thread only.
 class PrefsStore {
  public:
-  enum class LoadResult { Loaded, Missing, Corrupt };
+  // Unreadable: the file (or its folder) is there but cannot be read, which
+  // says nothing about its content; Corrupt: it was read and is not ours.
+  enum class LoadResult { Loaded, Missing, Corrupt, Unreadable };
 
   // An empty store over `path`; nothing is read until Load or Open.
   explicit PrefsStore(std::string path);
 
   // A store over `path` as the game opens it: a missing file is an empty
-  // store; a file that cannot be read or parsed is renamed aside (suffix
-  // ".corrupt-<time>"), logged as an error, and the store starts empty.
+  // store; a file that cannot be parsed is renamed aside (suffix
+  // ".corrupt-<time>"), logged as an error, and the store starts empty; a
+  // file that cannot be read at all is logged and left where it is, and the
+  // store starts empty without ever replacing it (see Save).
   static std::unique_ptr<PrefsStore> Open(std::string path);
 
   // The store the game uses, opened on first use over DefaultPath().
@@ -32,8 +36,9 @@ class PrefsStore {
   static std::string DefaultPath();
 
   // Reads the file into the store, replacing what it held; leaves the file
-  // alone whatever it finds. On Corrupt the store is empty and *error (when
-  // given) says why.
+  // alone whatever it finds, but removes the temporary files that saves cut
+  // short by a kill left beside it. On Corrupt or Unreadable the store is
+  // empty and *error (when given) says why.
   LoadResult Load(std::string* error);
 
   bool HasKey(std::string_view key) const;
@@ -43,7 +48,9 @@ class PrefsStore {
   void DeleteAll();
   // Writes every entry to the file (creating the data folder when needed);
   // false and an error in the log when the file could not be replaced, in
-  // which case the previous file is untouched.
+  // which case the previous file is untouched. After a Load that found the
+  // file Unreadable nothing is written: what could not be read may hold the
+  // player's progress.
   bool Save();
 
   const std::string& Path() const { return mPath; }
@@ -52,6 +59,8 @@ class PrefsStore {
 
  private:
   std::string mPath;
+  bool mUnreadable = false;
+  bool mToldUnsaved = false;
   std::map<std::string, std::string, std::less<>> mEntries;
 };
 

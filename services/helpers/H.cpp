@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/graphics/Camera.h"
+#include "engine/io/BinaryReader.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -42,9 +41,9 @@ std::shared_ptr<const Resource> Load(const std::string& path) {
     resource->mKind = Resource::EKind::Prefab;
     return resource;
   }
-  std::ifstream file(Engine::HostEnvironment::ResourcePath(path, ".bytes"), std::ios::binary);
-  if (!file) return nullptr;
-  resource->mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  auto bytes = Engine::BinaryReader::ReadFileBytes(Engine::HostEnvironment::ResourcePath(path, ".bytes"), nullptr);
+  if (!bytes) return nullptr;
+  resource->mBytes = std::move(*bytes);
   return resource;
 }
 

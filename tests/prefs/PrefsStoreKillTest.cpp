@@ -66,6 +66,9 @@ TEST(PrefsStore, SurvivesAProcessKilledInTheMiddleOfSave) {
     PrefsStore store(path);
     std::string why;
     ASSERT_EQ(store.Load(&why), PrefsStore::LoadResult::Loaded) << why;
+    // A kill in the middle of a save leaves its temporary file; opening the
+    // store again clears it.
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"});
     ASSERT_EQ(store.Count(), static_cast<size_t>(kKeys));
     const std::string first = store.GetString("key0", "");
     const std::string generation = first.substr(0, first.find(" key"));

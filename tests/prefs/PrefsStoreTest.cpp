@@ -120,6 +120,37 @@ TEST(PrefsStore, UnusableFileIsKeptAsideAndTheGameStartsEmpty) {
   EXPECT_EQ(store.GetString("k", ""), "v");
 }
 
+TEST(PrefsStore, AFileThatCannotBeReadIsNeitherMovedNorReplaced) {
+  TempFolder dir;
+  // A folder in the file's place: it cannot be read, and what it holds is
+  // not the store's to judge.
+  std::filesystem::create_directories(dir.Path() / "prefs.txt");
+  dir.Write("prefs.txt/keep", "progress");
+  PrefsStore reader(dir.File("prefs.txt"));
+  std::string why;
+  EXPECT_EQ(reader.Load(&why), PrefsStore::LoadResult::Unreadable);
+  EXPECT_NE(why.find("it is a folder"), std::string::npos) << why;
+
+  LogCapture log;
+  auto store = PrefsStore::Open(dir.File("prefs.txt"));
+  EXPECT_EQ(store->Count(), 0u);
+  store->SetString("k", "v");
+  EXPECT_FALSE(store->Save());
+  EXPECT_FALSE(store->Save());
+  ASSERT_EQ(log.Entries().size(), 2u) << "the opening and the first refused save say so, once each";
+  EXPECT_NE(log.Texts()[0].find("starting with default preferences and leaving the file as it is"), std::string::npos)
+      << log.Texts()[0];
+  EXPECT_NE(log.Texts()[1].find("Preferences not saved"), std::string::npos) << log.Texts()[1];
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"});
+  EXPECT_EQ(dir.Read("prefs.txt/keep"), "progress");
+
+  // Once the file reads again, saving works again.
+  std::filesystem::remove_all(dir.Path() / "prefs.txt");
+  EXPECT_EQ(store->Load(nullptr), PrefsStore::LoadResult::Missing);
+  store->SetString("k", "v");
+  EXPECT_TRUE(store->Save());
+}
+
 TEST(PrefsStore, SecondCorruptFileDoesNotReplaceTheFirstKeptOne) {
   TempFolder dir;
   LogCapture log;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -168,6 +169,20 @@ TEST_F(ScriptedGameTest, DraggingLevelOnesSolutionWinsAndTheReportShowsTheRedBlo
   EXPECT_TRUE(report["tip_items"].is_number());
   EXPECT_TRUE(RedOnExit(report)) << report.dump();
   EXPECT_EQ(report["errors"], nlohmann::json::array());
+}
+
+TEST_F(ScriptedGameTest, AnUnreadablePreferencesFileIsPlayedAroundAndLeftAlone) {
+  // A folder where the preferences file belongs: it cannot be read or replaced.
+  folder.Write("data/prefs.txt/progress", "the player's");
+  auto board = ShippedLevel(1);
+  ASSERT_EQ(Run({"--level", "1"}, DragScript(*board)), 0) << err.str();
+  const auto report = Report();
+  EXPECT_EQ(report["result"], "Win");
+  const std::string errors = report["errors"].dump();
+  EXPECT_NE(errors.find("cannot be read"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Preferences not saved"), std::string::npos) << errors;
+  EXPECT_EQ(folder.Read("data/prefs.txt/progress"), "the player's");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("data/prefs.txt")));
 }
 
 TEST_F(ScriptedGameTest, KeyboardMovesSolveAnotherLevel) {

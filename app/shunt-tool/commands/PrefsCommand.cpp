@@ -42,7 +42,8 @@ int Fail(ToolIO& io, const std::string& what) {
 std::unique_ptr<PrefsStore> OpenStore(const ToolArgs& args, ToolIO& io) {
   auto store = std::make_unique<PrefsStore>(args.ValueOr("file", PrefsStore::DefaultPath()));
   std::string why;
-  if (store->Load(&why) == PrefsStore::LoadResult::Corrupt) {
+  const PrefsStore::LoadResult result = store->Load(&why);
+  if (result == PrefsStore::LoadResult::Corrupt || result == PrefsStore::LoadResult::Unreadable) {
     Fail(io, "'" + store->Path() + "' is not a usable preferences file: " + why);
     return nullptr;
   }
