@@ -59,9 +59,12 @@ OnlineTimeMainButton* CreateMainButton(Object* root) {
   Object* b = face->GetObject();
   auto* button = b->AddComponent<OnlineTimeMainButton>();
   Picture(b, "Gift", RewardArt::Find("GiftBox"), {0, 6}, {70, 74});
-  Image* pill = Picture(b, "TimeBg", SpriteLibrary::Shared().Find("Sprites/UI/PanelDark"), {0, -50}, {96, 36});
+  // The countdown on its dark pill: one element, so the pill goes with the time.
+  Image* pill = Picture(b, "Time", SpriteLibrary::Shared().Find("Sprites/UI/PanelDark"), {0, -50}, {96, 36});
   pill->mType = Image::Type::Sliced;
-  button->m_TimeText = UiFactory::CreateText(b, "Time", "3:00", 24, kCentre, {0, -50}, {96, 34});
+  button->m_TimeText = pill->GetObject()->AddComponent<Text>();
+  button->m_TimeText->mText = "3:00";
+  button->m_TimeText->mFontSize = 24;
   button->m_TimeText->mWrap = false;
   button->m_OpenSign = Picture(b, "OpenSign", RewardArt::Find("OpenSign"), {36, 36}, {44, 44})->GetObject();
   button->m_OpenSign->Hide();
