@@ -1,20 +1,29 @@
 #include "game/GS_Game.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
 #include "board/BoardData.h"
+#include "data/catalogue/Level.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
-#include "data/catalogue/Level.h"
 #include "game/Block.h"
 #include "game/BlockPicker.h"
 #include "game/Board.h"
 #include "game/GameLogic.h"
 #include "game/LogicStateMachine.h"
 #include "game/MoveGuide.h"
+#include "rewards/AdManager.h"
+#include "services/analytics/UmengMgr.h"
 #include "services/events/EventMgr.h"
+#include "services/helpers/PluginUtil.h"
 #include "services/progress/GlobalData.h"
+#include "services/scene/ScreenCapture.h"
 #include "services/sound/SoundMgr.h"
 
 GS_Game* GS_Game::mInstance = nullptr;
@@ -43,6 +52,13 @@ void GS_Game::OnShown() {
   if (m_GameUI) m_GameUI->Show();
   EventMgr::AddEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
   BlockPicker::SetEnabled(true);
+  StartRoutine(BeginPageLater());
+}
+
+Engine::Routine GS_Game::BeginPageLater() {
+  co_await Engine::WaitForSeconds(kPageDelay);
+  UmengMgr::PageBegin("Game");
+  mSendBeginPage = true;
 }
 
 void GS_Game::OnHidden() {
@@ -50,6 +66,10 @@ void GS_Game::OnHidden() {
   if (m_GameUI && !GetObject()->IsDying()) m_GameUI->Hide();
   EventMgr::RemoveEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
   BlockPicker::SetEnabled(false);
+  if (mSendBeginPage) {
+    UmengMgr::PageEnd("Game");
+    mSendBeginPage = false;
+  }
 }
 
 void GS_Game::OnStateEnter(const std::string& param) {
@@ -58,6 +78,7 @@ void GS_Game::OnStateEnter(const std::string& param) {
   if (const DataOfBoard::BoardData* board = CurrentBoardData()) mHistoryList.push_back(board->CreateSnapshot());
   RefreshMovesText();
   MoveGuide::Init(GameLogic::mInstance ? GameLogic::mInstance->mBoard : nullptr);
+  if (GameLogic::mCurLevelData) UmengMgr::StartLevel(UmengMgr::LevelName(GameLogic::mCurLevelData->LevelID()));
 }
 
 void GS_Game::OnStateExit(const std::string& param) {
@@ -71,7 +92,7 @@ void GS_Game::RefreshMovesText() {
 
 void GS_Game::OnBlockPutDown(const std::any& param) {
   const DataOfBoard::BoardData* board = CurrentBoardData();
-  if (!board) return;
+  if (!board || mWon) return;
   const std::string* text = EventMgr::TextOf(param);
   auto snapshot = board->CreateSnapshot();
   const bool unchanged = !mHistoryList.empty() && snapshot->IsEqual(*mHistoryList.back());
@@ -93,6 +114,7 @@ void GS_Game::OnBlockPutDown(const std::any& param) {
 }
 
 void GS_Game::OnGameWin() {
+  mWon = true;
   Engine::Log::Info("Game Win");
   GameLogic* logic = GameLogic::mInstance;
   if (logic) {
@@ -104,6 +126,7 @@ void GS_Game::OnGameWin() {
   if (GameLogic::mCurLevelData) GlobalData::OnLevelPassed(GameLogic::mCurLevelData->LevelID());
   StartRoutine(ExitAnimation());
   SoundMgr::PlaySoundEffect("GameResult", 1.0f);
+  PluginUtil::TouchFeedBack();
 }
 
 Engine::Routine GS_Game::ExitAnimation() {
@@ -111,13 +134,62 @@ Engine::Routine GS_Game::ExitAnimation() {
   Block* red = logic && logic->mBoard ? logic->mBoard->GetRedBlock() : nullptr;
   if (red) {
     Engine::Object* object = red->GetObject();
-    const float targetX = object->GetPosition().x + 5.0f;
+    const float targetX = object->GetPosition().x + kExitDistance;
     while (object->GetPosition().x < targetX) {
       Engine::Vector3 position = object->GetPosition();
-      position.x += 10.0f * Engine::Time::DeltaTime();
+      position.x += kExitSpeed * Engine::Time::DeltaTime();
       object->SetPosition(position);
       co_await Engine::WaitForNextFrame();
     }
   }
   if (mStateMachine) mStateMachine->ChangeState("Result", "");
 }
+
+void GS_Game::OnUndoBtn() {
+  if (MoveGuide::mInstance && MoveGuide::mInstance->GetObject()->IsShownInHierarchy()) {
+    Engine::Log::Info("提示模式不能回退");
+    return;
+  }
+  // A won level keeps its result: the red block is already on its way out.
+  if (mWon || mHistoryList.size() <= 1) return;
+  GameLogic* logic = GameLogic::mInstance;
+  const DataOfBoard::BoardData* current = CurrentBoardData();
+  if (!logic || !current) return;
+  mHistoryList.pop_back();
+  auto data = DataOfBoard::BoardData::CreateFromSnapshot(*mHistoryList.back());
+  if (!data) return;
+  data->mBoardMoves = current->mBoardMoves;
+  data->mUseSteps = current->mUseSteps;
+  logic->mBoard->LoadBoardData(std::move(data), false);
+  mCurMoves = std::max(0, mCurMoves - 1);
+  mLastPutdownParam.clear();
+  RefreshMovesText();
+}
+
+void GS_Game::OnRestartBtn() { Engine::SceneManager::LoadScene(GameLogic::kSceneName); }
+
+void GS_Game::OnUseTipBtn() {
+  if (MoveGuide::IsActive()) return;
+  if (GlobalData::UseTipItem()) {
+    GameLogic::mUseMoveGuide = true;
+    Engine::SceneManager::LoadScene(GameLogic::kSceneName);
+    return;
+  }
+  if (AdManager::IsAwardedAdValid()) {
+    AdManager::ShowAwardedAd([] { GlobalData::AddTipItem(1, GlobalData::EItemSource::WatchAd); }, {}, false);
+  }
+}
+
+void GS_Game::OnPauseBtn() {
+  if (m_PauseUI && !m_PauseUI->IsShownSelf()) m_PauseUI->Show();
+}
+
+std::string GS_Game::ScreenShotName(const std::tm& local) {
+  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+  char digits[80];
+  std::snprintf(digits, sizeof digits, "SC_%04d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday, hour12, local.tm_min, local.tm_sec);
+  return digits;
+}
+
+void GS_Game::OnTakeScreenShot() { ScreenCapture::Take(ScreenShotName(AdManager::LocalNow())); }

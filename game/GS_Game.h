@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -14,23 +15,38 @@ class Text;
 
 // The state "Game", in which the level is played: block picking is on while
 // it is shown; every put-down that is a new move is counted and its board
-// kept in the history; the red block reaching the exit wins, slides out and
-// hands over to "Result".
+// kept in the history for undo; restart, hint, pause and a screenshot are
+// offered; the red block reaching the exit wins, slides out and hands over
+// to "Result".
 class GS_Game : public LogicStateBase {
  public:
   static GS_Game* mInstance;
+  static constexpr float kPageDelay = 1.0f;
+  static constexpr float kExitDistance = 5.0f;
+  static constexpr float kExitSpeed = 10.0f;
 
   // Set in the scene.
   Engine::Object* m_GameUI = nullptr;
+  Engine::Object* m_PauseUI = nullptr;
   Engine::Text* m_CurMovesText = nullptr;
 
   int mCurMoves = 0;
   std::vector<DataOfBoard::BoardSnapshotPtr> mHistoryList;
+  bool mSendBeginPage = false;
   std::string mLastPutdownParam;
 
   void OnStateEnter(const std::string& param) override;
   void OnStateExit(const std::string& param) override;
   void OnBlockPutDown(const std::any& param);
+
+  void OnPauseBtn();
+  void OnUseTipBtn();
+  void OnRestartBtn();
+  void OnUndoBtn();
+  void OnTakeScreenShot();
+
+  // "SC_" and the local date and time as 14 digits, the hour on the 12-hour clock.
+  static std::string ScreenShotName(const std::tm& local);
 
  protected:
   void OnCreated() override;
@@ -42,4 +58,6 @@ class GS_Game : public LogicStateBase {
   void RefreshMovesText();
   void OnGameWin();
   Engine::Routine ExitAnimation();
+  Engine::Routine BeginPageLater();
+  bool mWon = false;
 };

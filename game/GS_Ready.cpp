@@ -5,16 +5,27 @@
 #include "data/catalogue/Category.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
-#include "data/tables/StringMgr.h"
+#include "data/tables/TipText.h"
 #include "engine/core/Object.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Text.h"
+#include "game/Block.h"
 #include "game/Board.h"
 #include "game/GameLogic.h"
 #include "game/LogicStateMachine.h"
+#include "rewards/AdManager.h"
+#include "rewards/PassLevelRewardMgr.h"
+#include "services/events/EventMgr.h"
+#include "services/sound/SoundMgr.h"
 
 void GS_Ready::OnShown() {
   if (m_ReadyUI) m_ReadyUI->Show();
+  if (mShownBefore) return;
+  mShownBefore = true;
+  if (m_PauseUI) m_PauseUI->Hide();
+  AdManager::ShowBanner();
+  PassLevelRewardMgr::StartTask();
 }
 
 void GS_Ready::OnHidden() {
@@ -24,22 +35,67 @@ void GS_Ready::OnHidden() {
 
 void GS_Ready::OnStateEnter(const std::string& param) {
   (void)param;
+  SoundMgr::PlayMusic("Game", true);
   const GameLogic* logic = GameLogic::mInstance;
   if (m_CurMovesText) {
     const auto* board = logic && logic->mBoard ? logic->mBoard->mBoardData.get() : nullptr;
     const size_t solution = board && board->mBoardMoves ? board->mBoardMoves->Count() : 0;
     m_CurMovesText->mText = "0/" + std::to_string(solution);
   }
-  if (m_LevelText && GameLogic::mCurLevelData) {
+  if (GameLogic::mCurLevelData) {
     const uint16_t id = GameLogic::mCurLevelData->LevelID();
     const Category* category = LevelCategoryPackMgr::GetCategoryContainsLevel(id);
     const int number = category ? id - category->mStartLevelID + 1 : id;
-    std::string text = StringMgr::Get("关卡编号");
-    const size_t mark = text.find("[%d]");
-    m_LevelText->mText = mark == std::string::npos ? std::to_string(number)
-                                                   : text.replace(mark, 4, std::to_string(number));
+    if (m_LevelText) m_LevelText->mText = TipText::Get("关卡编号", number);
+    ShowStoredResult(id);
+    const bool help = id == kHelpLevelID && LevelCategoryPackMgr::GetLevelStars(id) == 0;
+    if (m_HelpUI) {
+      if (help) {
+        auto helpUI = m_HelpUI->GetRef();
+        EventMgr::DelayAction(
+            [helpUI] {
+              if (Engine::Object* ui = helpUI.Get()) ui->Show();
+            },
+            0.5f);
+      } else {
+        m_HelpUI->Hide();
+      }
+    }
   }
   StartRoutine(HandOver());
+  PointAtRedBlock();
+}
+
+void GS_Ready::ShowStoredResult(uint16_t levelID) {
+  const int stars = LevelCategoryPackMgr::GetLevelStars(levelID);
+  for (size_t i = 0; i < m_Stars.size(); ++i) {
+    if (m_Stars[i]) m_Stars[i]->SetShown(static_cast<int>(i) < stars);
+  }
+  const bool best = LevelCategoryPackMgr::GetLevelBest(levelID);
+  if (m_Crown) m_Crown->SetShown(best);
+  if (m_MiddleStarBg) m_MiddleStarBg->SetShown(!best);
+}
+
+void GS_Ready::PointAtRedBlock() {
+  const GameLogic* logic = GameLogic::mInstance;
+  const Block* red = logic && logic->mBoard ? logic->mBoard->GetRedBlock() : nullptr;
+  if (!m_RedblockMoveTip || !red) return;
+  Engine::Object* tip = m_RedblockMoveTip;
+  const Engine::Vector3 at = red->GetObject()->GetPosition();
+  tip->Show();
+  tip->SetPosition({at.x, at.y, tip->GetPosition().z});
+  const Engine::Vector3 parentScale = tip->GetParent() ? tip->GetParent()->GetWorldScale() : Engine::Vector3::One();
+  const Engine::Vector3 scale = red->GetObject()->GetWorldScale();
+  tip->SetLocalScale({scale.x / parentScale.x, scale.y / parentScale.y, scale.z / parentScale.z});
+  Engine::Tween::KillAll(tip);
+  auto tipRef = tip->GetRef();
+  Engine::Tween::MoveBy(tip, {kPointerDistance, 0, 0}, kPointerSeconds)
+      .SetDelay(kPointerDelay)
+      .SetEase(Engine::Ease::InQuad)
+      .OnComplete([tipRef] {
+        // Gone past the exit: its lesson is over.
+        if (Engine::Object* pointer = tipRef.Get()) pointer->Hide();
+      });
 }
 
 Engine::Routine GS_Ready::HandOver() {

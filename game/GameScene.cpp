@@ -4,7 +4,6 @@
 #include <string>
 
 #include "board/GlobalDefine.h"
-#include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
@@ -19,6 +18,7 @@
 #include "game/GS_Ready.h"
 #include "game/GS_Result.h"
 #include "game/GameLogic.h"
+#include "game/GamePlayUI.h"
 #include "game/KeyboardPlay.h"
 #include "game/MoveGuide.h"
 
@@ -74,7 +74,7 @@ MoveGuide* BuildMoveGuide() {
   return guide;
 }
 
-void BuildKeyboardPlay() {
+KeyboardPlay* BuildKeyboardPlay() {
   Object* root = Object::Create("KeyboardPlay");
   auto* keys = root->AddComponent<KeyboardPlay>();
   for (int t = static_cast<int>(EBlockType::H_2); t <= static_cast<int>(EBlockType::SQ_2); ++t) {
@@ -83,14 +83,9 @@ void BuildKeyboardPlay() {
     ring->Hide();
     keys->m_SelectionRings.push_back(ring);
   }
+  return keys;
 }
 
-Text* MakeText(Object* parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
-               Vector2 position, Vector2 box, Color color) {
-  Text* label = UiFactory::CreateText(parent, name, text, size, anchor, position, box);
-  label->mColor = color;
-  return label;
-}
 
 }  // namespace
 
@@ -102,26 +97,10 @@ void GameScene::Build() {
   const Camera* camera = cameraObject->AddComponent<Camera>();
   BuildBackdrop(*camera);
 
-  Canvas* canvas = UiFactory::CreateCanvas("GameCanvas");
-  Object* ui = canvas->GetObject();
-  const Vector2 top{0.5f, 1}, centre{0.5f, 0.5f};
-  const Color cream = Color::FromBytes(0xFF, 0xE9, 0xB0), soft = Color::FromBytes(0xD8, 0xCC, 0xE8);
-  Text* levelText = MakeText(ui, "LevelText", "", 56, top, {0, -70}, {560, 70}, Color::White());
-  MakeText(ui, "MovesLabel", StringMgr::Get("步数标签"), 26, top, {0, -128}, {300, 34}, soft);
-  Text* movesText = MakeText(ui, "MovesText", "", 44, top, {0, -170}, {300, 52}, cream);
-  // The ready and play screens' own controls go under these.
-  Object* readyUI = UiFactory::CreateRect(ui, "ReadyUI", centre, {0, 0}, {640, 960})->GetObject();
-  readyUI->Hide();
-  Object* gameUI = UiFactory::CreateRect(ui, "GameUI", centre, {0, 0}, {640, 960})->GetObject();
-  gameUI->Hide();
-  Object* winUI = UiFactory::CreateRect(ui, "WinUI", centre, {0, 0}, {600, 120})->GetObject();
-  MakeText(winUI, "WinText", StringMgr::Get("过关标题"), 72, centre, {0, 0}, {600, 100}, cream);
-  winUI->Hide();
-
   Object* boardPlace = Object::Create("BoardCreatePosition");
   boardPlace->SetLocalPosition({0, kBoardY, 0});
   MoveGuide* guide = BuildMoveGuide();
-  BuildKeyboardPlay();
+  KeyboardPlay* keyboard = BuildKeyboardPlay();
 
   Object* root = Object::Create("GameLogic");
   auto* logic = root->AddComponent<GameLogic>();
@@ -132,15 +111,11 @@ void GameScene::Build() {
   Object* ready = Object::Create("Ready", root);
   ready->Hide();
   auto* readyState = ready->AddComponent<GS_Ready>();
-  readyState->m_ReadyUI = readyUI;
-  readyState->m_LevelText = levelText;
-  readyState->m_CurMovesText = movesText;
   Object* game = Object::Create("Game", root);
   game->Hide();
   auto* gameState = game->AddComponent<GS_Game>();
-  gameState->m_GameUI = gameUI;
-  gameState->m_CurMovesText = movesText;
   Object* result = Object::Create("Result", root);
   result->Hide();
-  result->AddComponent<GS_Result>()->m_WinUI = winUI;
+  auto* resultState = result->AddComponent<GS_Result>();
+  GamePlayUI::Build(readyState, gameState, resultState, guide, keyboard);
 }

@@ -118,9 +118,31 @@ void ParticleSystem::Simulate(float dt) {
   SyncSprites();
 }
 
+bool ParticleSystem::IsOverlayVisible() const {
+  return mOverlaySortingOrder >= 0 && mSprite && IsShown() && !mParticles.empty();
+}
+
+void ParticleSystem::DrawOverlay(DrawList& list, Vector2 screenSize) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const Vector3 origin = GetObject()->GetPosition();
+  const Vector3 scale = GetObject()->GetWorldScale();
+  const float limit = mMaxParticleSize * camera->ViewHeight();
+  for (const Particle& p : mParticles) {
+    const float t = std::min(1.0f, p.mAge / p.mLifetime);
+    const float size = std::min(p.mSize * std::fabs(scale.x), limit);
+    const Vector3 centre{origin.x + p.mPosition.x * scale.x, origin.y + p.mPosition.y * scale.y, origin.z};
+    const Vector3 lo = camera->WorldToScreenPoint({centre.x - size / 2, centre.y - size / 2, 0});
+    const Vector3 hi = camera->WorldToScreenPoint({centre.x + size / 2, centre.y + size / 2, 0});
+    const Color tint{mStartColor.r + (mEndColor.r - mStartColor.r) * t, mStartColor.g + (mEndColor.g - mStartColor.g) * t,
+                     mStartColor.b + (mEndColor.b - mStartColor.b) * t, mStartColor.a + (mEndColor.a - mStartColor.a) * t};
+    list.AddSprite(*mSprite, {lo.x, screenSize.y - hi.y, hi.x - lo.x, hi.y - lo.y}, tint);
+  }
+}
+
 void ParticleSystem::SyncSprites() {
   Object* self = GetObject();
-  if (!self || !mSprite) return;
+  if (!self || !mSprite || mOverlaySortingOrder >= 0) return;
   while (mPool.size() < mParticles.size()) {
     Object* child = Object::Create("Particle", self);
     auto* renderer = child->AddComponent<SpriteRenderer>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "engine/graphics/OverlayDrawer.h"
 #include "engine/render/Color.h"
 
 namespace Engine {
@@ -36,8 +37,10 @@ struct MinMaxValue {
 
 // Sprites thrown from the object's position that move, shrink or fade and
 // die: bursts and glows of the game's effects. Each live particle is drawn
-// by a child sprite of the system, so the world's sprite pass shows them.
-class ParticleSystem : public Component {
+// by a child sprite of the system, so the world's sprite pass shows them;
+// an effect meant to play over the interface (a win screen's stars) gives
+// itself an overlay order instead and is drawn among the canvases.
+class ParticleSystem : public Component, public OverlayDrawer {
  public:
   struct Particle {
     Vector3 mPosition;  // relative to the system's object
@@ -74,6 +77,9 @@ class ParticleSystem : public Component {
   // The renderer's limit on a particle's size, as a fraction of the view's height.
   float mMaxParticleSize = 0.5f;
   int mSortingOrder = 10;
+  // -1: drawn with the world's sprites; otherwise among the canvases, after
+  // those of a lower order.
+  int mOverlaySortingOrder = -1;
   uint32_t mSeed = 1;
 
   void Play();
@@ -87,6 +93,10 @@ class ParticleSystem : public Component {
   // Advances by dt seconds of effect time (already scaled by the playback
   // speed); the every-frame hook calls it with the frame's time.
   void Simulate(float dt);
+
+  int OverlaySortingOrder() const override { return mOverlaySortingOrder; }
+  bool IsOverlayVisible() const override;
+  void DrawOverlay(DrawList& list, Vector2 screenSize) override;
 
  protected:
   void OnStart() override;

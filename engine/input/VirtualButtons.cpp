@@ -14,7 +14,7 @@ struct Axis {
 
 std::map<std::string, std::vector<std::string>, std::less<>>& Buttons() {
   static std::map<std::string, std::vector<std::string>, std::less<>> buttons{
-      {"Submit", {"Return"}}, {"Cancel", {"Escape"}}, {"Jump", {"Space"}}, {"Shake", {"K"}}, {"Undo", {"Backspace"}}};
+      {"Submit", {"Return"}}, {"Cancel", {"Escape"}}, {"Jump", {"Space"}}, {"Shake", {"S", "K"}}, {"Undo", {"Backspace"}}};
   return buttons;
 }
 

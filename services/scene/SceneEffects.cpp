@@ -15,6 +15,11 @@ using Engine::ParticleSystem;
 
 namespace {
 
+// Overlay orders: the win screen's canvas is below the first, the gain
+// effects play over every screen but the tips.
+constexpr int kOverInterface = SceneEffects::kWinEffectsOrder;
+constexpr int kOverEverything = SceneEffects::kGainEffectsOrder;
+
 ParticleSystem* AddSystem(Object* parent, const std::string& name, const std::string& sprite, uint32_t seed) {
   Object* object = Object::Create(name, parent);
   auto* system = object->AddComponent<ParticleSystem>();
@@ -48,6 +53,7 @@ Object* MakeWin() {
     confetti->mGravity = 5.0f;
     confetti->mDuration = 0.2f;
     confetti->mSortingOrder = 40;
+    confetti->mOverlaySortingOrder = kOverInterface;
   }
   ParticleSystem* sparks = AddSystem(root, "Sparks", "Sprites/UI/Glow", seed);
   sparks->GetObject()->SetLocalPosition({0, 3.0f, -1.1f});
@@ -60,11 +66,14 @@ Object* MakeWin() {
   sparks->mBurstCount = 24;
   sparks->mDuration = 0.2f;
   sparks->mSortingOrder = 41;
+  sparks->mOverlaySortingOrder = kOverInterface;
   return root;
 }
 
+// Stays while its star is shown: a slow pulse behind it, and sparkles when
+// it appears.
 Object* MakeStarGlow() {
-  Object* root = Root("Effect_StarGlow", 1.6f);
+  Object* root = Object::Create("Effect_StarGlow");
   ParticleSystem* pulse = AddSystem(root, "Pulse", "Sprites/UI/Glow", 21);
   pulse->mStartSize = MinMaxValue::Constant(1.4f);
   pulse->mStartSpeed = MinMaxValue::Constant(0);
@@ -73,8 +82,10 @@ Object* MakeStarGlow() {
   pulse->mStartColor = {1, 0.95f, 0.6f, 0.9f};
   pulse->mEndColor = {1, 0.85f, 0.3f, 0};
   pulse->mBurstCount = 1;
-  pulse->mDuration = 0.1f;
+  pulse->mDuration = 0.9f;
+  pulse->mLoop = true;
   pulse->mSortingOrder = 45;
+  pulse->mOverlaySortingOrder = kOverInterface;
   ParticleSystem* sparkles = AddSystem(root, "Sparkles", "Sprites/UI/Star", 22);
   sparkles->mStartSize = MinMaxValue::Between(0.12f, 0.26f);
   sparkles->mStartSpeed = MinMaxValue::Between(1.2f, 2.6f);
@@ -85,6 +96,7 @@ Object* MakeStarGlow() {
   sparkles->mBurstCount = 12;
   sparkles->mDuration = 0.1f;
   sparkles->mSortingOrder = 46;
+  sparkles->mOverlaySortingOrder = kOverInterface;
   return root;
 }
 
@@ -101,6 +113,7 @@ Object* MakeBurst(const std::string& name, const std::string& sprite, Color colo
   burst->mBurstCount = 30;
   burst->mDuration = 0.2f;
   burst->mSortingOrder = 60;
+  burst->mOverlaySortingOrder = kOverEverything;
   ParticleSystem* glow = AddSystem(root, "Glow", "Sprites/UI/Glow", seed + 1);
   glow->mStartSize = MinMaxValue::Constant(2.0f);
   glow->mStartSpeed = MinMaxValue::Constant(0);
@@ -111,6 +124,7 @@ Object* MakeBurst(const std::string& name, const std::string& sprite, Color colo
   glow->mBurstCount = 1;
   glow->mDuration = 0.1f;
   glow->mSortingOrder = 59;
+  glow->mOverlaySortingOrder = kOverEverything;
   return root;
 }
 

@@ -59,3 +59,30 @@ TEST(AppEvents, AnnouncesOnlyChangesOfFocusAndBackground) {
   EXPECT_EQ(pause, (std::vector<bool>{true, false}));
   EXPECT_TRUE(AppEvents::HasFocus());
 }
+
+TEST(Accelerometer, AQuickBackAndForthOfTheMouseShakesToo) {
+  HeadlessGame game;
+  game.BuildScene([] {});
+  auto swing = [&](std::initializer_list<float> xs) {
+    bool shaken = false;
+    for (float x : xs) {
+      game.Backend().PointerMove({x, 300});
+      game.RunFrames(1);
+      shaken = shaken || Accelerometer::Acceleration().x != 0;
+    }
+    return shaken;
+  };
+  EXPECT_FALSE(swing({100, 140, 180, 220, 260})) << "a sweep one way";
+  game.RunFrames(60);
+  EXPECT_FALSE(swing({100, 150, 100})) << "one turn";
+  game.RunFrames(60);
+  EXPECT_TRUE(swing({100, 160, 100, 160, 100, 160}));
+  game.RunFrames(60);
+  Accelerometer::Acceleration();
+  game.RunFrames(1);
+  EXPECT_EQ(Accelerometer::Acceleration(), (Vector3{0, -1, 0})) << "calm again";
+  game.Backend().KeyDown("S");
+  game.RunFrames(1);
+  EXPECT_FLOAT_EQ(std::abs(Accelerometer::Acceleration().x), Accelerometer::kShakeStrength) << "S shakes like K";
+  game.Backend().KeyUp("S");
+}

@@ -35,7 +35,7 @@ TEST_F(EffectCreatorTest, NamedEffectsAreFreshCopiesThatPlayAndGo) {
   EXPECT_GT(live, 20u) << "the win effect bursts at once";
   game.RunFrames(60 * 4);
   EXPECT_EQ(Object::Find("Effect_Win"), nullptr) << "gone once played";
-  EXPECT_EQ(Object::Find("Effect_StarGlow"), nullptr);
+  EXPECT_NE(Object::Find("Effect_StarGlow"), nullptr) << "a star's glow stays while its star does";
 }
 
 TEST_F(EffectCreatorTest, UnknownNamesAndAMissingCreatorGiveNothing) {

@@ -17,6 +17,7 @@
 #include "engine/log/LogCapture.h"
 #include "game/GameLogic.h"
 #include "game/GameScene.h"
+#include "rewards/AdManager.h"
 #include "rewards/StoreSettings.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N] [--input-script FILE] "
-    "[--report FILE.json] [--screenshot FILE.png] [--store demo|none]";
+    "[--report FILE.json] [--screenshot FILE.png] [--store demo|none] [--ads demo]";
 
 struct Options {
   std::string scene;
@@ -126,7 +127,7 @@ int BadArguments(std::ostream& err, const std::string& why) {
 }  // namespace
 
 int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot", "store"},
+  ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot", "store", "ads"},
                   {"headless", "help"});
   Options options;
   options.frames = parsed.Number("frames", 1, 1000000);
@@ -159,6 +160,11 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
   if (const auto store = parsed.Value("store")) {
     if (!StoreSettings::IsKnownMode(*store)) return BadArguments(err, "no store named " + *store + " (demo or none)");
     StoreSettings::SetMode(*store);
+  }
+  if (const auto ads = parsed.Value("ads")) {
+    // Our own demo network in the advertising slots, so the video offers can be played.
+    if (*ads != "demo") return BadArguments(err, "--ads takes demo, not " + *ads);
+    AdManager::sUseDemoAds = true;
   }
   options.report = parsed.Value("report");
   options.screenshot = parsed.Value("screenshot");

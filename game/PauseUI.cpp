@@ -1,0 +1,49 @@
+#include "game/PauseUI.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "game/MenuReturn.h"
+#include "game/PanelMotion.h"
+#include "rewards/AdManager.h"
+#include "services/events/EventMgr.h"
+#include "services/progress/GlobalData.h"
+
+void PauseUI::OnStart() {
+  if (m_PausePanel) mInitPos = PanelMotion::PositionOf(m_PausePanel);
+  PanelMotion::PlayShow(m_PausePanel, mInitPos);
+}
+
+void PauseUI::OnShown() {
+  mClosing = false;
+  if (HasStarted()) PanelMotion::PlayShow(m_PausePanel, mInitPos);
+  if (m_WatchAdBtn) m_WatchAdBtn->SetInteractable(AdManager::IsAwardedAdValid());
+}
+
+void PauseUI::PlayCloseAnimation(float animTime) { PanelMotion::PlayClose(m_PausePanel, mInitPos, animTime); }
+
+void PauseUI::CloseThen(std::function<void()> action) {
+  if (mClosing) return;
+  mClosing = true;
+  PlayCloseAnimation(kCloseSeconds);
+  EventMgr::DelayAction(std::move(action), kCloseSeconds);
+}
+
+void PauseUI::OnContinueBtn() {
+  auto self = GetObject()->GetRef();
+  CloseThen([self] {
+    if (Engine::Object* panel = self.Get()) panel->Hide();
+  });
+}
+
+void PauseUI::OnReplayBtn() {
+  CloseThen([] { Engine::SceneManager::LoadScene("Game"); });
+}
+
+void PauseUI::OnReturnMenuBtn() {
+  CloseThen([] { MenuReturn::LoadMenu(); });
+}
+
+void PauseUI::OnWatchAdBtn() {
+  AdManager::ShowAwardedAd([] { GlobalData::AddTipItem(2, GlobalData::EItemSource::WatchAd); }, {}, false);
+}

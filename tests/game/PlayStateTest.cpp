@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "data/catalogue/LevelCategoryPackMgr.h"
+#include "engine/log/LogCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/HelpPanel.h"
+#include "game/MoveGuide.h"
+#include "game/PanelMotion.h"
+#include "game/PauseUI.h"
+#include "services/events/EventMgr.h"
+#include "services/progress/GlobalData.h"
+#include "tests/game/PlayFixture.h"
+
+using Dir = GlobalDefine::EMoveDir;
+
+namespace {
+
+class PlayStateTest : public PlayFixture {};
+
+struct Counter {
+  int count = 0;
+  void On(const std::any&) { ++count; }
+};
+
+}  // namespace
+
+// Level 3: block 3 and block 2 go up two cells each, then the red block 1
+// slides three cells right to the exit.
+TEST_F(PlayStateTest, UndoStepsBackOneCountedMoveWithAllItsContinuations) {
+  Play(3);
+  const auto start = Snapshot();
+  Game()->OnUndoBtn();
+  EXPECT_EQ(Game()->mCurMoves, 0) << "nothing to undo at the start";
+  EXPECT_EQ(Game()->mHistoryList.size(), 1u);
+
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
+  // The history keeps the board of a move's first put-down; its
+  // continuations change neither the count nor the history.
+  const auto afterFirst = Snapshot();
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
+  EXPECT_EQ(Game()->mCurMoves, 1) << "the same block on the same axis continues its move";
+  ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 2));
+  EXPECT_EQ(Game()->mCurMoves, 2);
+  EXPECT_EQ(Game()->m_CurMovesText->mText, "2/3");
+
+  Game()->OnUndoBtn();
+  EXPECT_TRUE(Snapshot()->IsEqual(*afterFirst)) << "the board of the first move";
+  EXPECT_EQ(Game()->mCurMoves, 1);
+  EXPECT_EQ(Game()->m_CurMovesText->mText, "1/3");
+  Game()->OnUndoBtn();
+  EXPECT_TRUE(Snapshot()->IsEqual(*start)) << "undoing the first move returns the start, both drags of it";
+  EXPECT_EQ(Game()->mCurMoves, 0);
+  Game()->OnUndoBtn();
+  EXPECT_EQ(Game()->mCurMoves, 0) << "never below 0";
+
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
+  EXPECT_EQ(Game()->mCurMoves, 1) << "after an undo the same block's move counts again";
+}
+
+TEST_F(PlayStateTest, AWonLevelCannotBeUndone) {
+  Play(3);
+  SlideSolution();
+  const auto won = Snapshot();
+  EXPECT_EQ(Game()->mCurMoves, 3);
+  Game()->OnUndoBtn();
+  EXPECT_EQ(Game()->mCurMoves, 3);
+  EXPECT_TRUE(Snapshot()->IsEqual(*won));
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Result"; }, 240));
+  EXPECT_EQ(Logic()->mUsedMovesWhenFinish, 3);
+}
+
+TEST_F(PlayStateTest, EveryCountedMovePastTheSolutionButAWinningOneAsksForTheHintsGlow) {
+  Play(3);
+  Counter over;
+  EventMgr::AddEventHandler("MoveCountOverBestMoves", EventCallBack(&over, &Counter::On));
+  const std::pair<uint8_t, Dir> moves[] = {{3, Dir::Up}, {2, Dir::Up}, {3, Dir::Up}, {2, Dir::Up}, {3, Dir::Down}};
+  const int expected[] = {0, 0, 0, 1, 2};
+  for (size_t i = 0; i < std::size(moves); ++i) {
+    ASSERT_TRUE(BlockPicker::SlideBlock(moves[i].first, moves[i].second, 1)) << i;
+    EXPECT_EQ(over.count, expected[i]) << "after move " << i + 1;
+  }
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
+  EXPECT_EQ(over.count, 2) << "block 3 back up continues its move";
+  ASSERT_TRUE(BlockPicker::SlideBlock(1, Dir::Right, 3));
+  EXPECT_EQ(Game()->mCurMoves, 6);
+  EXPECT_EQ(over.count, 2) << "the sixth move won: no glow for it";
+  EventMgr::RemoveEventHandler("MoveCountOverBestMoves", EventCallBack(&over, &Counter::On));
+}
+
+TEST_F(PlayStateTest, RestartAndHintReloadTheScene) {
+  Play(3);
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
+  Game()->OnRestartBtn();
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && Game() && Game()->mCurMoves == 0; }, 120));
+  EXPECT_FALSE(MoveGuide::IsActive());
+  board = Logic()->mBoard;
+
+  while (GlobalData::UseTipItem()) {
+  }
+  GS_Game* before = Game();
+  Game()->OnUseTipBtn();
+  game.RunFrames(3);
+  EXPECT_EQ(Game(), before) << "no items and no video: nothing happens";
+  EXPECT_FALSE(MoveGuide::IsActive());
+
+  GlobalData::AddTipItem(2, GlobalData::EItemSource::Default);
+  Game()->OnUseTipBtn();
+  EXPECT_EQ(GlobalData::TipItemCount(), 1);
+  EXPECT_TRUE(GameLogic::mUseMoveGuide);
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && MoveGuide::IsActive(); }, 120));
+  EXPECT_NE(Game(), before) << "a fresh play of the same level";
+  EXPECT_EQ(GameLogic::mCurLevelData->LevelID(), 3);
+  Game()->OnUseTipBtn();
+  EXPECT_EQ(GlobalData::TipItemCount(), 1) << "no hint while the guide runs";
+
+  Engine::LogCapture log;
+  Game()->OnUndoBtn();
+  EXPECT_TRUE(log.Contains("提示模式不能回退"));
+}
+
+TEST_F(PlayStateTest, WithoutItemsAWatchedVideoGivesOneHint) {
+  Play(3);
+  while (GlobalData::UseTipItem()) {
+  }
+  auto video = OfferVideos();
+  Game()->OnUseTipBtn();
+  EXPECT_EQ(video->shown, 1);
+  video->succ();
+  game.RunFrames(1);
+  EXPECT_EQ(GlobalData::TipItemCount(), 1);
+  EXPECT_EQ(CurState(), "Game") << "the play goes on";
+}
+
+TEST_F(PlayStateTest, TheReadyScreenShowsTheStoredResult) {
+  const struct {
+    int stars;
+    bool best;
+    std::vector<bool> shown;
+  } cases[] = {{0, false, {false, false, false}}, {2, false, {true, true, false}}, {3, true, {true, true, true}}};
+  for (const auto& c : cases) {
+    LevelCategoryPackMgr::SetLevelStars(3, c.stars, c.best ? 3 : 9, c.best, false);
+    GameLogic::LoadLevel(3);
+    game.RunFrames(1);
+    ASSERT_TRUE(game.RunUntil([] { return CurState() == "Ready"; }, 10));
+    auto* ready = State<GS_Ready>();
+    ASSERT_NE(ready, nullptr);
+    std::vector<bool> shown;
+    for (auto* star : ready->m_Stars) shown.push_back(star->IsShownSelf());
+    EXPECT_EQ(shown, c.shown) << c.stars;
+    EXPECT_EQ(ready->m_Crown->IsShownSelf(), c.best);
+    EXPECT_EQ(ready->m_MiddleStarBg->IsShownSelf(), !c.best);
+    EXPECT_EQ(ready->m_LevelText->mText, "Level 3");
+    EXPECT_EQ(ready->m_CurMovesText->mText, "0/3");
+    EXPECT_TRUE(ready->m_ReadyUI->IsShownInHierarchy());
+    EXPECT_NEAR(SecondsUntil([] { return CurState() == "Game"; }), GS_Ready::kReadySeconds, 3.0 / 60);
+  }
+}
+
+TEST_F(PlayStateTest, TheRedBlocksPointerStartsOnItAndSlidesRight) {
+  GameLogic::LoadLevel(3);
+  game.RunFrames(1);
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Ready"; }, 10));
+  auto* ready = State<GS_Ready>();
+  Engine::Object* pointer = ready->m_RedblockMoveTip;
+  const Engine::Vector3 red = GameLogic::mInstance->mBoard->GetRedBlock()->GetObject()->GetPosition();
+  EXPECT_TRUE(pointer->IsShownSelf());
+  EXPECT_FLOAT_EQ(pointer->GetPosition().x, red.x);
+  EXPECT_FLOAT_EQ(pointer->GetPosition().y, red.y);
+  EXPECT_EQ(pointer->GetWorldScale(), GameLogic::mInstance->mBoard->GetRedBlock()->GetObject()->GetWorldScale());
+  game.RunFrames(55);
+  EXPECT_FLOAT_EQ(pointer->GetPosition().x, red.x) << "waits a second";
+  game.RunFrames(60 + 5);
+  EXPECT_FALSE(pointer->IsShownSelf()) << "gone once it has moved 8 units right";
+}
+
+TEST_F(PlayStateTest, TheHelpPanelComesOnLevelFiveOnlyWhileItHasNoStars) {
+  for (int stars : {0, 1}) {
+    LevelCategoryPackMgr::SetLevelStars(5, stars, 30, false, false);
+    GameLogic::LoadLevel(5);
+    game.RunFrames(1);
+    ASSERT_TRUE(game.RunUntil([] { return CurState() == "Ready"; }, 10));
+    Engine::Object* help = State<GS_Ready>()->m_HelpUI;
+    EXPECT_FALSE(help->IsShownSelf());
+    game.RunFrames(31);
+    EXPECT_EQ(help->IsShownSelf(), stars == 0) << stars;
+    if (stars != 0) continue;
+    auto* panel = Engine::Object::FindObjectOfType<HelpPanel>();
+    game.RunFrames(16);
+    EXPECT_EQ(PanelMotion::PositionOf(panel->GetObject()), panel->mInitPos) << "dropped in";
+    panel->OnCloseBtn();
+    game.RunFrames(11);
+    EXPECT_TRUE(help->IsShownSelf());
+    game.RunFrames(2);
+    EXPECT_FALSE(help->IsShownSelf()) << "its parent hides after the 0.2 s slide";
+  }
+}
+
+TEST_F(PlayStateTest, ThePausePanelDropsInAndEachButtonWaitsForItsSlideOut) {
+  Play(3);
+  auto* pause = Game()->m_PauseUI->GetComponent<PauseUI>();
+  EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "hidden from the start";
+  Game()->OnPauseBtn();
+  game.RunFrames(1);
+  EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf());
+  const Engine::Vector3 rest = pause->mInitPos;
+  ASSERT_NE(rest, Engine::Vector3::Zero());
+  game.RunFrames(16);
+  EXPECT_EQ(PanelMotion::PositionOf(pause->m_PausePanel), rest) << "landed after 0.25 s";
+  EXPECT_FALSE(pause->m_WatchAdBtn->mInteractable) << "no video to watch";
+
+  pause->OnContinueBtn();
+  game.RunFrames(11);
+  EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf());
+  game.RunFrames(2);
+  EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "hidden 0.2 s later";
+
+  OfferVideos();
+  Game()->OnPauseBtn();
+  game.RunFrames(1);
+  EXPECT_TRUE(pause->m_WatchAdBtn->mInteractable);
+  const int hints = GlobalData::TipItemCount();
+  pause->OnWatchAdBtn();
+  std::static_pointer_cast<TestVideo>(AdManager::mInstance->mCurAwardedAdMgr)->succ();
+  game.RunFrames(1);
+  EXPECT_EQ(GlobalData::TipItemCount(), hints + 2);
+
+  pause->OnReturnMenuBtn();
+  game.RunFrames(14);
+  EXPECT_EQ(game.GetWorld().Scenes().GetActiveSceneName(), "Menu");
+  EXPECT_TRUE(MenuReturn::sReturnFromGame) << "the menu opens where the player was";
+}
+
+TEST_F(PlayStateTest, TheKeysDoWhatTheButtonsDo) {
+  Play(3);
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
+  ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 2));
+  Key("Backspace");
+  EXPECT_EQ(Game()->mCurMoves, 1);
+  Key("Z", true);
+  EXPECT_EQ(Game()->mCurMoves, 0);
+  Key("Z");
+  Key("Escape");
+  EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf());
+  Key("Backspace");
+  Key("Escape");
+  game.RunFrames(14);
+  EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "Escape closes the pause panel";
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
+  GS_Game* before = Game();
+  Key("R");
+  ASSERT_TRUE(game.RunUntil([&] { return Game() && Game() != before && CurState() == "Game"; }, 120));
+  EXPECT_EQ(Game()->mCurMoves, 0);
+  GlobalData::AddTipItem(1, GlobalData::EItemSource::Default);
+  Key("H");
+  ASSERT_TRUE(game.RunUntil([] { return MoveGuide::IsActive() && CurState() == "Game"; }, 120));
+}
+
+TEST_F(PlayStateTest, ScreenshotsAreNamedByTheLocalTimeOnTheTwelveHourClock) {
+  auto at = [](int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+  };
+  EXPECT_EQ(GS_Game::ScreenShotName(at(2024, 5, 2, 14, 3, 9)), "SC_20240502020309");
+  EXPECT_EQ(GS_Game::ScreenShotName(at(2024, 12, 31, 0, 0, 0)), "SC_20241231120000");
+  EXPECT_EQ(GS_Game::ScreenShotName(at(2025, 1, 1, 12, 59, 59)), "SC_20250101125959");
+  EXPECT_EQ(GS_Game::ScreenShotName(at(2025, 1, 1, 11, 5, 0)), "SC_20250101110500");
+}
