@@ -9,7 +9,6 @@
 #include "engine/core/SceneManager.h"
 #include "game/GameScene.h"
 #include "menu/AutoReturnStartScene.h"
-#include "menu/BackToMenuKey.h"
 #include "menu/MenuScene.h"
 #include "menu/StartScene.h"
 #include "rewards/AwardScene.h"
@@ -18,8 +17,8 @@
 
 namespace {
 using Entry = std::pair<std::string_view, void (*)()>;
-// The start scene makes the long-lived services of every layer; the game
-// scene takes Escape back to the menus.
+// The start scene makes the long-lived services of every layer. In the game
+// scene Escape pauses (and the pause panel leads back to the menus).
 const std::vector<GlobalObjs::Installer>& Installers() {
   static const std::vector<GlobalObjs::Installer> kInstallers{PlayerServices::Install, RewardServices::Install};
   return kInstallers;
@@ -30,14 +29,10 @@ void BuildAward() {
   AwardScene::Build();
   Engine::Object::Create("AutoReturnStartScene")->AddComponent<AutoReturnStartScene>();
 }
-void BuildGame() {
-  GameScene::Build();
-  BackToMenuKey::AddToScene();
-}
 constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &BuildStart},
                                         {AwardScene::kName, &BuildAward},
                                         {MenuScene::kName, &MenuScene::Build},
-                                        {GameScene::kName, &BuildGame},
+                                        {GameScene::kName, &GameScene::Build},
                                         {SandboxScene::kName, &SandboxScene::Build}}};
 }  // namespace
 
