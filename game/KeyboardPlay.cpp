@@ -112,6 +112,16 @@ void KeyboardPlay::OnUpdate() {
     mPicked = false;
   }
   const bool restricted = picker.mPickOnlyOneBlockID != 0;
+  // The keys carry on from the block the pointer last pressed.
+  if (input.IsPointerDown()) {
+    const Engine::Vector2 at = input.GetPointerPosition();
+    if (const Block* pressed = BlockPicker::GetRayCastBlock({at.x, at.y, 0}); pressed && pressed->mBlockData) {
+      if (!restricted || pressed->mBlockData->BlockID() == picker.mPickOnlyOneBlockID) {
+        mSelectedBlockID = pressed->mBlockData->BlockID();
+        mPicked = false;
+      }
+    }
+  }
   if (input.IsKeyDown("Tab")) {
     mPicked = false;
     if (restricted) {

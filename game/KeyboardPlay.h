@@ -18,7 +18,8 @@ class Board;
 // Slides go through the block picker, so they are moves like drags, under
 // the same guided restriction (the guided block is selected by itself).
 // Works while block picking is enabled; the selection ring shows from the
-// first key on and while a drag is not in progress.
+// first key on and while a drag is not in progress. A press on a block with
+// the pointer selects it for the keys.
 class KeyboardPlay : public Engine::Component {
  public:
   // Set in the scene: the ring drawn around the selection, one per block type.

@@ -66,4 +66,12 @@ TEST_F(KeyboardPlayTest, NothingHappensWhilePickingIsOff) {
   EXPECT_TRUE(putDowns.empty());
 }
 
+TEST_F(KeyboardPlayTest, ThePointersLastPressedBlockIsWhereTheKeysCarryOn) {
+  Drag(4.5f, 2.5f, 0, 1);
+  EXPECT_EQ(keys->mSelectedBlockID, 4);
+  Press({"Space"});
+  Press({"Right"});
+  EXPECT_EQ(BoardRows()[4], "...CCC");
+}
+
 }  // namespace
