@@ -43,37 +43,45 @@ void Blit(Texture& dst, const Texture& src, int x, int y) {
   }
 }
 
-// The logo: a small board whose red block slides out of the exit, over the
-// game's name in lettering.
+// A small board whose red block slides out of the exit, with its lower-left
+// corner at (x, y) and 220 × 190 pixels times `s` big.
+void PaintLogoBoard(Texture& target, float x, float y, float s) {
+  ShapePainter painter(target);
+  auto at = [&](Rect r) { return Rect{x + r.x * s, y + r.y * s, r.width * s, r.height * s}; };
+  const Rect board = at({0, 0, 220, 190});
+  painter.Fill(Shape::RoundedRect(board, 26 * s).Moved(0, -6 * s), Color{0, 0, 0, 0.35f}, 10 * s);
+  painter.Fill(Shape::RoundedRect(board, 26 * s), Color::FromBytes(0x5D, 0x40, 0x37));
+  const Rect inner = at({14, 14, 192, 162});
+  painter.Fill(Shape::RoundedRect(inner, 14 * s), Color::FromBytes(0xF3, 0xE3, 0xC8));
+  // The exit: a gap in the right wall.
+  painter.Fill(Shape::RoundedRect(at({204, 75, 20, 46}), 4 * s), Color::FromBytes(0xFF, 0xE0, 0x82));
+  auto block = [&](Rect local, Color c) {
+    const Rect r = at(local);
+    painter.Fill(Shape::RoundedRect(r, 10 * s).Moved(0, -3 * s), Color{0, 0, 0, 0.3f}, 4 * s);
+    painter.Fill(Shape::RoundedRect(r, 10 * s), Mix(c, Color::Black(), 0.3f));
+    painter.Fill(Shape::RoundedRect({r.x + 2 * s, r.y + 4 * s, r.width - 4 * s, r.height - 6 * s}, 8 * s),
+                 ShapePainter::VerticalGradient(r.y, Mix(c, Color::Black(), 0.1f), r.yMax(), Mix(c, Color::White(), 0.2f)));
+  };
+  block({20, 130, 40, 40}, Color::FromBytes(0x42, 0xA5, 0xF5));
+  block({64, 130, 84, 40}, Color::FromBytes(0xFF, 0xB3, 0x00));
+  block({20, 20, 40, 84}, Color::FromBytes(0x66, 0xBB, 0x6A));
+  block({154, 20, 40, 50}, Color::FromBytes(0xAB, 0x47, 0xBC));
+  // The red block half out of the exit, with motion streaks behind it.
+  for (int i = 0; i < 3; ++i) {
+    const float ly = 86 + static_cast<float>(i) * 12;
+    const Rect streak = at({84.0f - static_cast<float>(i) * 8, ly, 50, 0});
+    painter.Fill(Shape::Segment({streak.x, streak.y}, {streak.xMax(), streak.y}, 4 * s), Color{1, 1, 1, 0.55f});
+  }
+  block({144, 77, 110, 42}, ArtPainter::RedColor(0));
+  const Rect tip = at({214, 88, 26, 20});
+  painter.Fill(Shape::Polygon({{tip.x, tip.yMax()}, {tip.xMax(), tip.CenterY()}, {tip.x, tip.y}}), Color{1, 1, 1, 0.9f});
+}
+
+// The logo: the board over the game's name in lettering.
 std::shared_ptr<Texture> PaintLogo() {
   const int w = 440, h = 360;
   auto logo = std::make_shared<Texture>(w, h);
-  ShapePainter painter(*logo);
-  const Rect board{110, 150, 220, 190};
-  painter.Fill(Shape::RoundedRect(board, 26).Moved(0, -6), Color{0, 0, 0, 0.35f}, 10);
-  painter.Fill(Shape::RoundedRect(board, 26), Color::FromBytes(0x5D, 0x40, 0x37));
-  const Rect inner{board.x + 14, board.y + 14, board.width - 28, board.height - 28};
-  painter.Fill(Shape::RoundedRect(inner, 14), Color::FromBytes(0xF3, 0xE3, 0xC8));
-  // The exit: a gap in the right wall.
-  painter.Fill(Shape::RoundedRect({board.xMax() - 16, 225, 20, 46}, 4), Color::FromBytes(0xFF, 0xE0, 0x82));
-  auto block = [&](Rect r, Color c) {
-    painter.Fill(Shape::RoundedRect(r, 10).Moved(0, -3), Color{0, 0, 0, 0.3f}, 4);
-    painter.Fill(Shape::RoundedRect(r, 10), Mix(c, Color::Black(), 0.3f));
-    painter.Fill(Shape::RoundedRect({r.x + 2, r.y + 4, r.width - 4, r.height - 6}, 8),
-                 ShapePainter::VerticalGradient(r.y, Mix(c, Color::Black(), 0.1f), r.yMax(), Mix(c, Color::White(), 0.2f)));
-  };
-  block({inner.x + 6, inner.yMax() - 46, 40, 40}, Color::FromBytes(0x42, 0xA5, 0xF5));
-  block({inner.x + 50, inner.yMax() - 46, 84, 40}, Color::FromBytes(0xFF, 0xB3, 0x00));
-  block({inner.x + 6, inner.y + 6, 40, 84}, Color::FromBytes(0x66, 0xBB, 0x6A));
-  block({inner.x + 140, inner.y + 6, 40, 50}, Color::FromBytes(0xAB, 0x47, 0xBC));
-  // The red block half out of the exit, with motion streaks behind it.
-  for (int i = 0; i < 3; ++i) {
-    const float y = 236 + static_cast<float>(i) * 12;
-    painter.Fill(Shape::Segment({inner.x + 70.0f - static_cast<float>(i) * 8, y}, {inner.x + 120, y}, 4),
-                 Color{1, 1, 1, 0.55f});
-  }
-  block({inner.x + 130, 227, 110, 42}, ArtPainter::RedColor(0));
-  painter.Fill(Shape::Polygon({{inner.x + 200, 258}, {inner.x + 226, 248}, {inner.x + 200, 238}}), Color{1, 1, 1, 0.9f});
+  PaintLogoBoard(*logo, 110, 150, 1);
 
   LetteringPainter::Style style;
   style.outlineWidth = 8;
@@ -139,6 +147,21 @@ std::shared_ptr<Texture> PaintPlaceholder() {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> MenuArt::PaintAppIcon(int size) {
+  auto icon = std::make_shared<Texture>(size, size);
+  ShapePainter painter(*icon);
+  const float n = static_cast<float>(size);
+  const Rect tile{n * 0.04f, n * 0.04f, n * 0.92f, n * 0.92f};
+  painter.Fill(Shape::RoundedRect(tile, n * 0.2f),
+               ShapePainter::VerticalGradient(tile.y, Color::FromBytes(0x2B, 0x1E, 0x3F), tile.yMax(),
+                                              Color::FromBytes(0x6B, 0x4A, 0x8E)));
+  // The board is 220 wide plus the red block's overhang of about 40.
+  const float s = n * 0.72f / 260.0f;
+  PaintLogoBoard(*icon, n * 0.12f, (n - 190 * s) * 0.5f, s);
+  icon->Apply();
+  return icon;
+}
 
 void MenuArt::PaintAll(SpriteLibrary& library) {
   TitlePictures::Install(library);

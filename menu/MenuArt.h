@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
 class SpriteLibrary;
-}
+class Texture;
+}  // namespace Engine
 
 // Paints the pictures of the start and menu scenes (the game ships no image
 // files) and installs the painters of the title pictures:
@@ -18,4 +21,7 @@ class MenuArt {
  public:
   static constexpr int kGroupBackgrounds = 4;
   static void PaintAll(Engine::SpriteLibrary& library);
+  // The game's icon for desktops: the logo's board with the red block
+  // leaving it, on a rounded tile, `size` pixels square.
+  static std::shared_ptr<Engine::Texture> PaintAppIcon(int size);
 };

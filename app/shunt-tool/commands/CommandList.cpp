@@ -13,11 +13,13 @@ ToolCommand MakeCatalogueCommand();
 ToolCommand MakeBuildBoardCommand();
 ToolCommand MakeBatchCommand();
 ToolCommand MakePreviewsCommand();
+ToolCommand MakeIconCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
       MakeVersionCommand(),   MakeTablesCommand(),     MakePrefsCommand(),          MakeShowCommand(),
       MakeHashCommand(),      MakeSyncMovesCommand(),  MakeRepeatedBoardsCommand(), MakeSolveCommand(),
       MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
+      MakeIconCommand(),
   };
 }
