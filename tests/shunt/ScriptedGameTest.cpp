@@ -183,3 +183,36 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
 }
 
 }  // namespace
+
+// The whole game from launch, as a player meets it: the logo, today's
+// award claimed, the title screen, the first category, level 1 won by its stored solution, Escape
+// back to the browser, and level 1 passed there with its stars.
+TEST_F(ScriptedGameTest, FromStartThroughLevelOneAndBackToTheBrowser) {
+  auto board = ShippedLevel(1);
+  std::ostringstream script;
+  script << "wait 6.5   # the logo\n"
+            "click-object ClaimButton   # the daily award\n"
+            "wait 3\n"
+            "expect-state Start\n"
+            "drag 288 647 20 647 0.4   # the play button slid left: the level browser\n"
+            "wait 0.5\n"
+            "expect-state Level\n"
+            "click 288 318   # the first category\n"
+            "wait 1\n"
+            "click-object LevelIcon_0_0\n"
+         << DragScript(*board)
+         << "key Escape\n"
+            "wait 0.5\n"
+            "expect-state Level\n"
+            "click 288 318\n"
+            "wait 1\n";
+  ASSERT_EQ(Run({}, script.str()), 0) << err.str() << script.str();
+  const auto report = Report();
+  EXPECT_EQ(report["scene"], "Menu");
+  EXPECT_EQ(report["state"], "Level");
+  ASSERT_GE(report["level_icons"].size(), 12u) << report.dump();
+  EXPECT_EQ(report["level_icons"][0], (nlohmann::json{{"level", 1}, {"stars", 3}, {"best", true}, {"locked", false}}));
+  EXPECT_EQ(report["level_icons"][1]["locked"], false) << "level 2 is open now";
+  EXPECT_EQ(report["level_icons"][2]["locked"], true);
+  EXPECT_EQ(report["errors"], nlohmann::json::array());
+}

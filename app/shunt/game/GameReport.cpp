@@ -1,16 +1,19 @@
 #include "app/shunt/game/GameReport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/shunt/game/ScriptRunner.h"
 #include "board/BoardData.h"
 #include "data/catalogue/Level.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/Board.h"
 #include "game/GS_Game.h"
 #include "game/GameLogic.h"
+#include "menu/LevelIcon.h"
 #include "services/progress/GlobalData.h"
 
 std::string GameReport::ToJson(const std::vector<std::string>& errors) {
@@ -43,6 +46,21 @@ std::string GameReport::ToJson(const std::vector<std::string>& errors) {
   } else {
     report["board"] = nullptr;
   }
+  std::vector<const LevelIcon*> icons;
+  for (const LevelIcon* icon : Engine::Object::FindObjectsOfType<LevelIcon>()) {
+    if (icon->mLevel && icon->GetObject()->IsShownInHierarchy()) icons.push_back(icon);
+  }
+  std::sort(icons.begin(), icons.end(),
+            [](const LevelIcon* a, const LevelIcon* b) { return a->mLevel->LevelID() < b->mLevel->LevelID(); });
+  json shown = json::array();
+  for (const LevelIcon* icon : icons) {
+    const uint16_t id = icon->mLevel->LevelID();
+    shown.push_back({{"level", id},
+                     {"stars", LevelCategoryPackMgr::GetLevelStars(id)},
+                     {"best", LevelCategoryPackMgr::GetLevelBest(id)},
+                     {"locked", icon->IsLocked()}});
+  }
+  report["level_icons"] = shown;
   report["errors"] = errors;
   return report.dump(2) + "\n";
 }
