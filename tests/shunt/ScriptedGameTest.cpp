@@ -185,8 +185,9 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
 }  // namespace
 
 // The whole game from launch, as a player meets it: the logo, today's
-// award claimed, the title screen, the first category, level 1 won by its stored solution, Escape
-// back to the browser, and level 1 passed there with its stars.
+// award claimed, the title screen, the first category, level 1 won by its
+// stored solution, Escape on the win screen back to the browser, and level 1
+// passed there with its stars.
 TEST_F(ScriptedGameTest, FromStartThroughLevelOneAndBackToTheBrowser) {
   auto board = ShippedLevel(1);
   std::ostringstream script;
@@ -201,8 +202,9 @@ TEST_F(ScriptedGameTest, FromStartThroughLevelOneAndBackToTheBrowser) {
             "wait 1\n"
             "click-object LevelIcon_0_0\n"
          << DragScript(*board)
-         << "key Escape\n"
-            "wait 0.5\n"
+         << "wait 4   # the stars, then the win screen's buttons\n"
+            "key Escape   # back to the menu\n"
+            "wait 1\n"
             "expect-state Level\n"
             "click 288 318\n"
             "wait 1\n";
