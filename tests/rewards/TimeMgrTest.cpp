@@ -169,8 +169,11 @@ TEST_F(ClockFixture, ReturningFromTheBackgroundReadsTheTimeAgain) {
   ASSERT_TRUE(RunUntilReal([] { return TimeMgr::IsAvailable(); }));
   Engine::AppEvents::ReportPause(true);
   EXPECT_TRUE(TimeMgr::IsAvailable());
+  // Offline for the return, so that the new read cannot have come back yet.
+  platform->internetReachable = false;
   Engine::AppEvents::ReportPause(false);
   EXPECT_FALSE(TimeMgr::IsAvailable());
+  platform->internetReachable = true;
   ASSERT_TRUE(RunUntilReal([] { return TimeMgr::IsAvailable(); }));
   EXPECT_EQ(server.Requests(), 2);
 }
