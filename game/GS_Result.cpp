@@ -159,6 +159,7 @@ Engine::Routine GS_Result::WinSequence() {
       // The glow belongs to this win screen.
       glow->SetParent(GetObject(), true);
       m_Win_NeedToHideWhenOpenGift.push_back(glow->GetRef());
+      if (index == 1) mMiddleStarGlow = glow->GetRef();
     }
     SoundMgr::PlaySoundEffect("StarShow" + std::to_string(++shown), 1.0f);
     co_await Engine::WaitForSeconds(0.3);
@@ -178,6 +179,10 @@ Engine::Routine GS_Result::WinSequence() {
     SetShown(m_Win_Crown, true);
     SetShown(m_Win_MiddleStarBg, false);
     if (m_Win_Stars.size() > 1) SetShown(m_Win_Stars[1], false);
+    if (Engine::Object* glow = mMiddleStarGlow.Get()) {
+      std::erase(m_Win_NeedToHideWhenOpenGift, mMiddleStarGlow);
+      Engine::Object::Destroy(glow);
+    }
     SoundMgr::PlaySoundEffect("CrownShow", 1.0f);
     co_await Engine::WaitForSeconds(0.1);
     co_await Engine::WaitForSeconds(0.3);

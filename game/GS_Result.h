@@ -87,5 +87,7 @@ class GS_Result : public LogicStateBase {
   void CloseThen(std::function<void()> action);
   bool mClosing = false;
   bool mAutoNextRunning = false;
+  // The glow of the middle star, which goes with it when the crown comes.
+  Engine::Ref<Engine::Object> mMiddleStarGlow;
   Engine::RoutineHandle mAutoNext;
 };

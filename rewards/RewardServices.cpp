@@ -10,6 +10,9 @@
 #include "rewards/ShopPrefab.h"
 #include "rewards/StoreSettings.h"
 #include "rewards/TimeMgr.h"
+#include "rewards/RewardArt.h"
+#include "rewards/WatchAdDialog.h"
+#include "engine/render/SpriteLibrary.h"
 #include "services/scene/EffectCreator.h"
 #include "services/scene/SceneEffects.h"
 #include "services/scene/ScreenCapture.h"
@@ -35,6 +38,8 @@ void RewardServices::Install(Engine::Object& globalObjs) {
   AddEffectCreator(globalObjs);
   globalObjs.AddComponent<ScreenCapture>();
   GetItemEffectMgr::Install(Engine::Object::Create("GetItemEffectMgr", &globalObjs));
+  RewardArt::PaintAll(Engine::SpriteLibrary::Shared());
+  WatchAdDialog::CreateDialog();
 }
 
 void RewardServices::EnsureInstalled() {

@@ -26,6 +26,9 @@ class WatchAdDialog : public Engine::Component {
   EType mType = EType::Bonus;
 
   static void Show(EType type, std::function<void()> finishAction, std::function<void()> cancelAction);
+  // The dialog on a canvas of its own above the screens, kept across scene
+  // loads; hidden until shown.
+  static WatchAdDialog* CreateDialog();
   void OnWatchAdBtn();
   void OnCloseBtn();
   void OnWatchAdAward();

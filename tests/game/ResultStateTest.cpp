@@ -134,7 +134,7 @@ TEST_F(ResultStateTest, WithAVideoReadyEveryFifthLevelOffersTheShakeGiftAndOther
   EXPECT_EQ(CurState(), "Result") << "with a gift on offer nothing moves on by itself";
 
   // Shaking opens the gift box and hides the stars' glows; shaking again changes nothing.
-  EXPECT_EQ(result->m_Win_NeedToHideWhenOpenGift.size(), 3u);
+  EXPECT_EQ(result->m_Win_NeedToHideWhenOpenGift.size(), 2u) << "the outer stars' glows; the crown took the middle one's";
   EventMgr::FireEvent("ShakePhoneEvent", std::string());
   EXPECT_TRUE(Shown(result->m_Win_OpenGiftPanel));
   EXPECT_FALSE(Shown(result->m_Win_ShakeGiftPanel));

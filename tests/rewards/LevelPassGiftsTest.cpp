@@ -296,3 +296,20 @@ TEST_F(LevelPassGiftsTest, ASecondGainEventReplacesTheFirstEffect) {
   EXPECT_EQ(shows, 1) << "played once, for the second event";
   EXPECT_NEAR(hidden - second, 1.0 + 2.5, 2.0 / 60);
 }
+
+TEST_F(LevelPassGiftsTest, TheGameKeepsAVideoDialogReadyAcrossScenes) {
+  Launch();
+  ASSERT_NE(WatchAdDialog::mInstance, nullptr);
+  WatchAdDialog* dialog = WatchAdDialog::mInstance;
+  EXPECT_FALSE(dialog->m_CanvasUI->IsShownSelf());
+  game.LoadScene("Game");
+  game.RunFrames(1);
+  EXPECT_EQ(WatchAdDialog::mInstance, dialog);
+  bool cancelled = false;
+  WatchAdDialog::Show(WatchAdDialog::EType::Bonus, {}, [&] { cancelled = true; });
+  EXPECT_TRUE(dialog->m_CanvasUI->IsShownSelf());
+  EXPECT_TRUE(dialog->m_WatchAdBonusUI->IsShownSelf());
+  EXPECT_FALSE(dialog->m_WatchAdContinueUI->IsShownSelf());
+  dialog->OnCloseBtn();
+  EXPECT_TRUE(cancelled);
+}
