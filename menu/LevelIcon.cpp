@@ -18,6 +18,7 @@
 #include "menu/CanvasUnits.h"
 #include "game/GameLogic.h"
 #include "menu/PreviewSource.h"
+#include "rewards/FacebookAdManager.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"
 
@@ -110,4 +111,5 @@ void LevelIcon::OnHidden() {
 void LevelIcon::OnClicked() {
   if (!mLevel || IsLocked()) return;
   GameLogic::LoadLevel(mLevel->LevelID());
+  FacebookAdManager::ShowInterstitial();
 }

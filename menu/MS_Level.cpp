@@ -21,6 +21,7 @@
 #include "menu/MenuUpPanel.h"
 #include "menu/PackBoxMgr.h"
 #include "menu/UnlockPanel.h"
+#include "rewards/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/helpers/H.h"
 #include "services/helpers/UIAdapter.h"
@@ -55,6 +56,7 @@ void MS_Level::OnShown() {
   EventMgr::AddEventHandler("StarCountChanged", EventCallBack(this, &MS_Level::UpdateStarCount));
   EventMgr::AddEventHandler("ClickPackCloseBtn", EventCallBack(this, &MS_Level::OnClickPackCloseBtn));
   UpdateStarCount();
+  AdManager::ShowBanner();
   StartRoutine(AfterShown());
 }
 

@@ -10,6 +10,7 @@
 #include "game/LogicStateMachine.h"
 #include "menu/ContinueGame.h"
 #include "game/GameLogic.h"
+#include "rewards/AdManager.h"
 #include "rewards/ShopMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/sound/SoundMgr.h"
@@ -23,6 +24,7 @@ void MS_Start::OnShown() {
   if (m_StartUI) m_StartUI->Show();
   EventMgr::AddEventHandler("OnEnterCategoryUI", EventCallBack(this, &MS_Start::OnEnterCategoryUI));
   EventMgr::AddEventHandler("OnEnterNextGame", EventCallBack(this, &MS_Start::OnEnterNextGame));
+  AdManager::ShowBanner();
   StartRoutine(AfterShown());
 }
 

@@ -197,4 +197,13 @@ void MenuArt::PaintAll(SpriteLibrary& library) {
     Register(library, "Menu/Frame", frame, {30, 30, 30, 30});
   }
   if (!library.Contains("LevelPreviews/mohukuai1")) Register(library, "LevelPreviews/mohukuai1", PaintPlaceholder());
+  {
+    // A white question mark, tinted by the image that shows it, like the icons.
+    auto help = std::make_shared<Texture>(96, 96);
+    if (auto mark = TextMaskPainter::Paint("?", 76)) {
+      Blit(*help, *mark, (96 - mark->Width()) / 2, (96 - mark->Height()) / 2);
+      Blit(*help, *mark, (96 - mark->Width()) / 2 + 1, (96 - mark->Height()) / 2);
+    }
+    Register(library, "Menu/HelpIcon", help);
+  }
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "menu/AutoReturnStartScene.h"
+#include "menu/HideOnFirstRun.h"
 #include "menu/MS_Level.h"
 #include "menu/MS_Start.h"
 #include "menu/MenuArt.h"
@@ -55,7 +56,8 @@ RectTransform* Stretched(Object* parent, const std::string& name, float bottom =
 Button* IconButton(Object* parent, const std::string& name, const char* sprite, const char* icon, Vector2 anchor,
                    Vector2 position, float size = 92) {
   Button* button = UiFactory::CreateButton(parent, name, Art(sprite), "", anchor, position, {size, size});
-  UiFactory::CreateImage(button->GetObject(), "Icon", Art(std::string("Sprites/Icons/") + icon), kCentre, {0, 3},
+  const std::string glyph(icon);
+  UiFactory::CreateImage(button->GetObject(), "Icon", Art(glyph.find('/') != std::string::npos ? glyph : "Sprites/Icons/" + glyph), kCentre, {0, 3},
                          {size * 0.58f, size * 0.58f})
       ->mRaycastTarget = false;
   button->GetObject()->AddComponent<PlayButtonClickSound>()->m_SoundName = "ButtonClick";
@@ -117,13 +119,12 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   Text* hint = UiFactory::CreateText(root, "Hint", StringMgr::Get("滑动提示"), 24, kCentre, {0, -250}, {560, 36});
   hint->mColor = Color::FromBytes(0xE6, 0xD8, 0xF4, 0xC8);
 
-  // The row of small buttons, centred: help, the shop, the daily award
-  // (when the game has one), music, effects.
-  const float row = 120, spacing = 116;
-  const int count = hasAward ? 5 : 4;
+  // The row of small buttons, centred: help, the shop, music, effects.
+  const float row = 120, spacing = 124;
+  const int count = 4;
   int slot = 0;
   auto nextX = [&] { return (static_cast<float>(slot++) - static_cast<float>(count - 1) * 0.5f) * spacing; };
-  Button* help = IconButton(root, "HelpButton", "Sprites/UI/ButtonBlue", "Hint", kBottom, {nextX(), row}, 100);
+  Button* help = IconButton(root, "HelpButton", "Sprites/UI/ButtonBlue", "Menu/HelpIcon", kBottom, {nextX(), row}, 100);
   state->mWiring.push_back(help->onClick.Connect([state] { state->OnInfoBtn(); }));
   Button* shop = UiFactory::CreateButton(root, "ShopButton", Art("Sprites/UI/Button"), "", kBottom, {nextX(), row},
                                          {100, 100});
@@ -131,8 +132,10 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
       ->mRaycastTarget = false;
   shop->GetObject()->AddComponent<PlayButtonClickSound>()->m_SoundName = "ButtonClick";
   state->mWiring.push_back(shop->onClick.Connect([state] { state->OnShopBtn(); }));
+  // The daily award in the corner; a new player has just been through it.
   if (hasAward) {
-    Button* award = IconButton(root, "DailyAwardButton", "Sprites/UI/Button", "Gift", kBottom, {nextX(), row}, 100);
+    Button* award = IconButton(root, "DailyAwardButton", "Sprites/UI/Button", "Gift", {0, 1}, {74, -74}, 96);
+    award->GetObject()->AddComponent<HideOnFirstRun>();
     state->mWiring.push_back(award->onClick.Connect([state] { state->OnDailyAwardBtn(); }));
   }
   for (bool music : {true, false}) {

@@ -2,10 +2,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "menu/LogoPlayer.h"
+#include "rewards/AdmobManagerInt.h"
 
 void StartMgr::OnStart() { LogoPlayer::Play(&StartMgr::GotoNextScene); }
 
 void StartMgr::GotoNextScene() {
   auto& scenes = Engine::SceneManager::Current();
   scenes.RequestLoad(scenes.IsRegistered("Award") ? "Award" : "Menu");
+  AdmobManagerInt::ShowAd();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/CanvasUnits.h"
+#include "rewards/AdManager.h"
 #include "services/events/EventMgr.h"
 
 using Engine::Vector3;
@@ -25,7 +26,7 @@ namespace {
 const Vector3 kRaised{0, 8 * CanvasUnits::kPerWorldUnit, 0};
 }
 
-bool UnlockPanel::IsAwardedAdValid() { return false; }
+bool UnlockPanel::IsAwardedAdValid() { return AdManager::IsAwardedAdValid(); }
 
 Vector3 UnlockPanel::PanelPos() const {
   auto* rect = m_Panel ? m_Panel->GetComponent<Engine::RectTransform>() : nullptr;
@@ -83,11 +84,15 @@ void UnlockPanel::LoadCategoryData(uint16_t categoryID) {
 }
 
 void UnlockPanel::OnWatchAdBtn() {
-  if (!IsAwardedAdValid()) return;
-  LevelCategoryPackMgr::UnlockCategory(mCategoryID);
-  EventMgr::DelayAction([self = GetRef()] {
-    if (auto* panel = static_cast<UnlockPanel*>(self.Get())) panel->OnCloseBtn();
-  }, 0.2f);
+  const uint16_t category = mCategoryID;
+  AdManager::ShowAwardedAd(
+      [self = GetRef(), category] {
+        LevelCategoryPackMgr::UnlockCategory(category);
+        EventMgr::DelayAction([self] {
+          if (auto* panel = static_cast<UnlockPanel*>(self.Get())) panel->OnCloseBtn();
+        }, 0.2f);
+      },
+      {}, true);
 }
 
 void UnlockPanel::OnCloseBtn() {

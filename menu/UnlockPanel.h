@@ -31,8 +31,8 @@ class UnlockPanel : public Engine::Component {
   void OnCloseBtn();
   bool IsOpen() const;
 
-  // Whether the advertising facade has a rewarded video ready; there is no
-  // video network in this build, so the offer stays disabled.
+  // Whether the advertising facade has a rewarded video ready (with no video
+  // network, never: the offer stays disabled).
   static bool IsAwardedAdValid();
 
  protected:

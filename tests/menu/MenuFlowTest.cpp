@@ -9,6 +9,7 @@
 #include "menu/LevelIcon.h"
 #include "menu/MS_Level.h"
 #include "menu/PackBoxMgr.h"
+#include "menu/PlayButton.h"
 #include "menu/UnlockPanel.h"
 #include "services/GlobalObjs.h"
 #include "tests/menu/MenuFixture.h"
@@ -188,4 +189,21 @@ TEST(MenuFlow, ALevelIconStartsItsLevel) {
   f.Tap(Object::Find("PackBox0")->FindChild("Frame/LevelIcon_0_1"));
   ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
   EXPECT_EQ(f.playedLevel, 2);
+}
+
+TEST(MenuFlow, ThePlayButtonContinuesPastAFifthOfTheCanvasAndSpringsBackShortOfIt) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  Object* button = Object::Find("PlayButton");
+  auto* play = button->GetComponent<PlayButton>();
+  const Vector2 at = MenuFixture::ScreenPointOf(button);
+  const float width = Screen::Width();
+  f.Drag(at, {at.x + 0.1f * width, at.y});
+  EXPECT_GT(play->ButtonX(), 0) << "released a tenth of the way";
+  f.game.RunFrames(60);
+  EXPECT_EQ(play->ButtonX(), 0) << "sprung back";
+  EXPECT_EQ(Object::Find("GameStandIn"), nullptr);
+  f.Drag(at, {at.x + 0.3f * width, at.y});
+  ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10)) << "three tenths continues";
+  EXPECT_EQ(f.playedLevel, 1);
 }

@@ -12,10 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "menu/AutoReturnStartScene.h"
+#include "menu/HideOnFirstRun.h"
 #include "menu/LogoPlayer.h"
 #include "menu/ScreenSwitchBlackout.h"
 #include "menu/StartMgr.h"
 #include "services/DontDestroy.h"
+#include "services/progress/GlobalData.h"
 
 using namespace Engine;
 
@@ -133,4 +135,15 @@ TEST_F(SceneFlowTest, TheBlackoutFadesInStaysDarkRunsTheActionAndFadesOut) {
   EXPECT_FALSE(ScreenSwitchBlackout::IsRunning());
   EXPECT_FALSE(secondRan) << "a second transition during one is ignored";
   EXPECT_EQ(mask->mColor.r, 20 / 255.0f);
+}
+
+TEST_F(SceneFlowTest, WhatHidesOnTheFirstRunShowsFromTheSecondOn) {
+  const int before = GlobalData::sOpenGameAppTimes;
+  for (const auto& [launches, shown] : {std::pair{1, false}, std::pair{2, true}}) {
+    GlobalData::sOpenGameAppTimes = launches;
+    game.BuildScene([] { Object::Create("AwardButton")->AddComponent<HideOnFirstRun>(); });
+    game.RunFrames(1);
+    EXPECT_EQ(Object::Find("AwardButton")->IsShownSelf(), shown) << launches << " launches";
+  }
+  GlobalData::sOpenGameAppTimes = before;
 }
