@@ -52,15 +52,60 @@ SynthTrack::SynthTrack(float seconds) : mMix(static_cast<size_t>(seconds * kRate
 
 float SynthTrack::Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
 
+// The partials of a timbre: multiples of the frequency and their weights, as
+// Wave sums them.
+struct Partials {
+  int count = 1;
+  double ratio[3] = {1, 0, 0};
+  float weight[3] = {1, 0, 0};
+};
+
+Partials PartialsOf(Timbre timbre) {
+  switch (timbre) {
+    case Timbre::Bell: return {3, {1, 2.76, 5.4}, {1, 0.35f, 0.15f}};
+    case Timbre::Pluck: return {3, {1, 2, 3}, {1, 0.5f, 0.2f}};
+    case Timbre::Soft: return {2, {1, 2, 0}, {1, 0.12f, 0}};
+    case Timbre::Bass: return {3, {1, 2, 3}, {1, 0.3f, 0.1f}};
+    case Timbre::Sine: break;
+  }
+  return {};
+}
+
+// Music holds thousands of notes, so a note turns its partials by a fixed
+// rotation per sample and decays by a fixed factor per sample instead of
+// calling sin and exp for every sample; in double precision the result
+// matches Wave × Envelope to far below the 16-bit output's step.
 void SynthTrack::Note(float start, float frequency, float duration, float volume, Timbre timbre) {
   // A note running past the end is shortened, so it still fades out.
   duration = std::min(duration, static_cast<float>(mMix.size()) / kRate - start);
   const size_t first = static_cast<size_t>(start * kRate);
   const size_t count = static_cast<size_t>(duration * kRate);
-  const float decay = DecayRate(timbre);
+  const Partials partials = PartialsOf(timbre);
+  double s[3], c[3], rs[3], rc[3];
+  for (int k = 0; k < partials.count; ++k) {
+    const double step = 2.0 * std::numbers::pi * frequency * partials.ratio[k] / kRate;
+    s[k] = 0;
+    c[k] = 1;
+    rs[k] = std::sin(step);
+    rc[k] = std::cos(step);
+  }
+  constexpr float kAttack = 0.006f, kRelease = 0.04f;
+  const double fall = std::exp(-static_cast<double>(DecayRate(timbre)) / kRate);
+  double decayed = 1;
   for (size_t i = 0; i < count && first + i < mMix.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
-    mMix[first + i] += volume * Envelope(t, duration, decay) * Wave(timbre, kTwoPi * frequency * t);
+    double wave = 0;
+    for (int k = 0; k < partials.count; ++k) {
+      wave += partials.weight[k] * s[k];
+      const double ns = s[k] * rc[k] + c[k] * rs[k];
+      c[k] = c[k] * rc[k] - s[k] * rs[k];
+      s[k] = ns;
+    }
+    float e = static_cast<float>(decayed);
+    if (t < kAttack) e *= t / kAttack;
+    if (t > duration - kRelease) e *= std::max(0.0f, (duration - t) / kRelease);
+    decayed *= fall;
+    mMix[first + i] += volume * e * static_cast<float>(wave);
   }
 }
 

@@ -9,6 +9,10 @@ void GameAssets::Prepare() {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
+  PaintAndSynthesize();
+}
+
+void GameAssets::PaintAndSynthesize() {
   Engine::ArtPainter::PaintAll(Engine::SpriteLibrary::Shared());
   Engine::SoundSynth::SynthesizeAll(Engine::AudioClipLibrary::Shared());
 }

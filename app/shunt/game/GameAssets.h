@@ -5,4 +5,6 @@
 class GameAssets {
  public:
   static void Prepare();
+  // The work itself, every time (the start-up benchmark).
+  static void PaintAndSynthesize();
 };
