@@ -20,10 +20,12 @@ template <typename Key>
 class ExactKeySet {
  public:
   // Empties the set and gives it room for `expected` keys; the old slots are
-  // freed first.
+  // freed first, so that the peak never holds both.
   void Reset(size_t expected) {
     std::vector<Key>().swap(mSlots);
-    mSlots.assign(CapacityFor(expected), Key{0});
+    // Just full enough at `expected` keys: a caller that knows how many
+    // keys come wastes no room.
+    mSlots.assign(std::max<size_t>(1024, expected * 20 / 17 + 1), Key{0});
     mSize = 0;
     mHasZero = false;
     NotePeak(0);
@@ -31,8 +33,10 @@ class ExactKeySet {
 
   // Room for `count` keys in all without growing in between.
   void Reserve(size_t count) {
-    if (count * 20 > mSlots.size() * 17) Grow(count);
+    if (!HasRoomFor(count)) Grow(count);
   }
+  // Whether `count` keys in all fit without growing.
+  bool HasRoomFor(size_t count) const { return count * 20 <= mSlots.size() * 17; }
 
   size_t SlotOf(Key key) const {
     uint64_t h = static_cast<uint64_t>(key) ^ static_cast<uint64_t>(key >> 32 >> 32) * 0x9E3779B97F4A7C15ull;

@@ -11,7 +11,7 @@
 template <typename Key>
 class ExactLayers {
  public:
-  static constexpr size_t kChunk = size_t{1} << 15;
+  static constexpr size_t kChunk = size_t{1} << 13;
 
   void Clear() {
     mChunks.clear();

@@ -34,6 +34,7 @@ class Searcher {
   ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
     ExactSearchResult result;
     result.mStats.mKeyBits = mCodec.Bits();
+    result.mStats.mMixedRadix = mCodec.MixedRadix();
     const Key startKey = mCodec.Encode<Key>(mExpander.Board().StartState());
     mLayers.Push(startKey);
     mLayers.EndLayer();
@@ -52,7 +53,7 @@ class Searcher {
       }
       mLayers.EndLayer();
       if (end == PassEnd::StateLimit) return Finish(result, EExactOutcome::StateLimit, depth);
-      RebuildSet(depth + 1);
+      PrepareSet(depth + 1);
     }
   }
 
@@ -93,15 +94,19 @@ class Searcher {
           return PassEnd::Goal;
         }
       }
-      if (!InsertNew()) return PassEnd::StateLimit;
+      if (!InsertNew(depth)) return PassEnd::StateLimit;
     }
     return PassEnd::LayerDone;
   }
 
   // Adds the new ones among mChildren to the set and the layer being built,
   // in order; false when the state limit was passed.
-  bool InsertNew() {
-    mSet.Reserve(mSet.Size() + mChildren.size());
+  bool InsertNew(size_t depth) {
+    if (!mSet.HasRoomFor(mSet.Size() + mChildren.size())) {
+      // Growing the set in place would hold the old slots and the new ones
+      // at once; rebuilding it from the layers holds only the new.
+      RebuildSet(depth, (mSet.Size() + mChildren.size()) * 3 / 2);
+    }
     mSlots.resize(mChildren.size());
     for (size_t i = 0; i < mChildren.size(); ++i) mSlots[i] = mSet.SlotOf(mChildren[i]);
     for (size_t i = 0; i < std::min(kPrefetchAhead, mSlots.size()); ++i) mSet.Prefetch(mSlots[i]);
@@ -116,20 +121,31 @@ class Searcher {
     return true;
   }
 
-  // The set for expanding `layer`: that layer and the one before it.
-  void RebuildSet(size_t layer) {
+  // Room in the set for expanding layer `depth`: that layer, the one before
+  // it and the one to come, guessed from the growth of the last two.
+  void PrepareSet(size_t depth) {
+    const size_t before = mLayers.LayerSize(depth - 1);
+    const size_t current = mLayers.LayerSize(depth);
+    const double growth = std::clamp(static_cast<double>(current) / static_cast<double>(std::max<size_t>(before, 1)),
+                                     1.0, 3.0);
+    RebuildSet(depth, before + current + static_cast<size_t>(static_cast<double>(current) * growth * 1.1));
+  }
+
+  // Empties the set, sizes it for `expected` keys and fills it with every
+  // state from layer depth - 1 on: the layer before, the one being
+  // expanded and what was found of the next.
+  void RebuildSet(size_t depth, size_t expected) {
     NotePeak();
-    const size_t from = mLayers.LayerBegin(layer - 1);
-    const size_t to = mLayers.LayerEnd(layer);
-    // Room for the layer to come as well, guessed as twice the last one.
-    mSet.Reset(to - from + 2 * mLayers.LayerSize(layer));
-    mSlots.resize(std::min<size_t>(to - from, 4096));
-    for (size_t first = from; first < to; first += mSlots.size()) {
-      const size_t count = std::min(mSlots.size(), to - first);
-      for (size_t i = 0; i < count; ++i) mSlots[i] = mSet.SlotOf(mLayers.At(first + i));
+    const size_t from = depth == 0 ? 0 : mLayers.LayerBegin(depth - 1);
+    const size_t to = mLayers.Size();
+    mSet.Reset(std::max(expected, to - from));
+    mRebuildSlots.resize(std::min<size_t>(to - from, 4096));
+    for (size_t first = from; first < to; first += mRebuildSlots.size()) {
+      const size_t count = std::min(mRebuildSlots.size(), to - first);
+      for (size_t i = 0; i < count; ++i) mRebuildSlots[i] = mSet.SlotOf(mLayers.At(first + i));
       for (size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) mSet.Prefetch(mSlots[i + kPrefetchAhead]);
-        mSet.InsertAt(mSlots[i], mLayers.At(first + i));
+        if (i + kPrefetchAhead < count) mSet.Prefetch(mRebuildSlots[i + kPrefetchAhead]);
+        mSet.InsertAt(mRebuildSlots[i], mLayers.At(first + i));
       }
     }
   }
@@ -162,7 +178,8 @@ class Searcher {
 
   void NotePeak() {
     const size_t bytes = mLayers.MemoryBytes() + mSet.MemoryBytes() +
-                         (mChildren.capacity() + mSlots.capacity()) * sizeof(Key);
+                         mChildren.capacity() * sizeof(Key) +
+                         (mSlots.capacity() + mRebuildSlots.capacity()) * sizeof(size_t);
     mPeakBytes = std::max({mPeakBytes, bytes, mLayers.MemoryBytes() + mSet.PeakBytes()});
   }
 
@@ -173,6 +190,7 @@ class Searcher {
   ExactKeySet<Key> mSet;
   std::vector<Key> mChildren;
   std::vector<size_t> mSlots;
+  std::vector<size_t> mRebuildSlots;
   Key mGoalKey = 0;
   size_t mGoalParent = 0;
   uint64_t mSlideResults = 0;

@@ -36,8 +36,10 @@ struct ExactSearchStats {
   // Bytes held by the states, the set of recent states and the buffers, at
   // the largest.
   size_t mPeakBytes = 0;
-  // Bits of the packed state.
+  // Bits of the packed state, and whether its fields are digits of a
+  // mixed-radix number (see ExactStateCodec).
   int mKeyBits = 0;
+  bool mMixedRadix = false;
 };
 
 struct ExactSearchResult {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 ExactStateCodec::ExactStateCodec(const SearchBoard& board) : mStride(board.Col() + 1) {
   const std::span<const Anchor> start = board.StartState();
@@ -23,6 +24,7 @@ ExactStateCodec::ExactStateCodec(const SearchBoard& board) : mStride(board.Col()
     int baseCol = anchorCol;
     if (block.movesHorizontally) {
       const int positions = board.Col() - (maxCol - minCol);
+      field.colRadix = static_cast<uint32_t>(std::max(positions, 1));
       const int width = positions > 1 ? std::bit_width(static_cast<unsigned>(positions - 1)) : 0;
       baseCol = -minCol;
       field.colShift = width > 0 ? mBits : 0;
@@ -31,6 +33,7 @@ ExactStateCodec::ExactStateCodec(const SearchBoard& board) : mStride(board.Col()
     }
     if (block.movesVertically) {
       const int positions = board.Row() - maxRow;
+      field.rowRadix = static_cast<uint32_t>(std::max(positions, 1));
       const int width = positions > 1 ? std::bit_width(static_cast<unsigned>(positions - 1)) : 0;
       baseRow = 0;
       field.rowShift = width > 0 ? mBits : 0;
@@ -40,4 +43,18 @@ ExactStateCodec::ExactStateCodec(const SearchBoard& board) : mStride(board.Col()
     field.base = board.CellOf(baseRow, baseCol);
     mFields.push_back(field);
   }
+  if (mBits <= 64) return;
+  // Whole bits take more than a word: see whether the exact ranges fit one.
+  double digits = 0;
+  for (const Field& field : mFields) digits += std::log2(field.colRadix) + std::log2(field.rowRadix);
+  if (digits >= 63.5) return;
+  uint64_t unit = 1;
+  for (Field& field : mFields) {
+    field.colUnit = unit;
+    unit *= field.colRadix;
+    field.rowUnit = unit;
+    unit *= field.rowRadix;
+  }
+  mMixed = true;
+  mBits = static_cast<int>(std::bit_width(unit - 1));
 }

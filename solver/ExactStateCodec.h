@@ -24,6 +24,11 @@ __extension__ using ExactWideKey = unsigned __int128;
 // Sliding a block one cell changes exactly one field by one, so a child's key
 // is its parent's plus a fixed step per cell (ordinary unsigned arithmetic:
 // a step the other way wraps around, and the sum lands back in range).
+//
+// Where whole bits per field would take more than one word but the fields'
+// exact ranges fit (seven places cost log2 7 = 2.8 bits, not 3), the fields
+// are digits of a mixed-radix number instead: decoding then divides, which
+// costs a little time per expanded state and halves the memory per state.
 class ExactStateCodec {
  public:
   using Anchor = SearchBoard::Anchor;
@@ -35,6 +40,7 @@ class ExactStateCodec {
   int Bits() const { return mBits; }
   bool FitsWord() const { return mBits <= 64; }
   bool FitsWide() const { return mBits <= 128; }
+  bool MixedRadix() const { return mMixed; }
 
   template <typename Key>
   Key Encode(std::span<const Anchor> anchors) const {
@@ -44,14 +50,30 @@ class ExactStateCodec {
       const int at = anchors[i] - f.base;
       const int row = at / mStride;
       const int col = at - row * mStride;
-      key |= static_cast<Key>(col) << f.colShift;
-      key |= static_cast<Key>(row) << f.rowShift;
+      key += static_cast<Key>(col) * Unit<Key>(f.colShift, f.colUnit);
+      key += static_cast<Key>(row) * Unit<Key>(f.rowShift, f.rowUnit);
     }
     return key;
   }
 
   template <typename Key>
   void Decode(Key key, std::span<Anchor> outAnchors) const {
+    if (mMixed) {
+      for (size_t i = 0; i < mFields.size(); ++i) {
+        const Field& f = mFields[i];
+        int col = 0, row = 0;
+        if (f.colRadix > 1) {
+          col = static_cast<int>(key % f.colRadix);
+          key /= f.colRadix;
+        }
+        if (f.rowRadix > 1) {
+          row = static_cast<int>(key % f.rowRadix);
+          key /= f.rowRadix;
+        }
+        outAnchors[i] = static_cast<Anchor>(f.base + col + row * mStride);
+      }
+      return;
+    }
     for (size_t i = 0; i < mFields.size(); ++i) {
       const Field& f = mFields[i];
       const auto col = static_cast<int>(static_cast<uint32_t>(key >> f.colShift) & f.colMask);
@@ -65,10 +87,10 @@ class ExactStateCodec {
   Key Step(size_t block, EMoveDir dir) const {
     const Field& f = mFields[block];
     switch (dir) {
-      case EMoveDir::Left: return Key{0} - (Key{1} << f.colShift);
-      case EMoveDir::Right: return Key{1} << f.colShift;
-      case EMoveDir::Up: return Key{0} - (Key{1} << f.rowShift);
-      case EMoveDir::Down: return Key{1} << f.rowShift;
+      case EMoveDir::Left: return Key{0} - Unit<Key>(f.colShift, f.colUnit);
+      case EMoveDir::Right: return Unit<Key>(f.colShift, f.colUnit);
+      case EMoveDir::Up: return Key{0} - Unit<Key>(f.rowShift, f.rowUnit);
+      case EMoveDir::Down: return Unit<Key>(f.rowShift, f.rowUnit);
       default: return 0;
     }
   }
@@ -82,9 +104,21 @@ class ExactStateCodec {
     // the reads defined.
     int colShift = 0;
     int rowShift = 0;
+    // The same fields as digits: their ranges, and the value of one.
+    uint32_t colRadix = 1;
+    uint32_t rowRadix = 1;
+    uint64_t colUnit = 1;
+    uint64_t rowUnit = 1;
   };
+
+  // The value of one in a field.
+  template <typename Key>
+  Key Unit(int shift, uint64_t unit) const {
+    return mMixed ? static_cast<Key>(unit) : Key{1} << shift;
+  }
 
   std::vector<Field> mFields;
   int mStride = 1;
   int mBits = 0;
+  bool mMixed = false;
 };

@@ -58,14 +58,15 @@ const std::vector<std::string> kHopeless = {"ADD..", "A....", "RRBB.", "C....", 
 }  // namespace
 
 // Against the plain reference on random boards of every size and density,
-// also with more blocks than one machine word packs and with a second or
-// oddly shaped red block: the same end, length, chain and stored moves.
+// also with more blocks than whole bits per block pack into one machine word
+// (digits of a mixed-radix number then) or than even that packs, and with a
+// second or oddly shaped red block: the same end, length, chain and moves.
 TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
   const bool terminal = Engine::Log::IsTerminalEnabled();
   Engine::Log::SetTerminalEnabled(false);
   std::mt19937 random(17);
   constexpr size_t kBudget = 600;
-  int compared[9] = {}, solved = 0, unsolvable = 0, wide = 0, limited = 0;
+  int compared[9] = {}, solved = 0, unsolvable = 0, wide = 0, mixed = 0, limited = 0;
   for (int i = 0; i < 1200; ++i) {
     Oracle::RandomBoardShape shape;
     shape.size = static_cast<uint8_t>(5 + i % 4);
@@ -106,13 +107,15 @@ TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
     unsolvable += reference.end == EEnd::NoSolution;
     limited += reference.end == EEnd::MoveLimit;
     wide += exact.mStats.mKeyBits > 64;
+    mixed += exact.mStats.mMixedRadix;
   }
   Engine::Log::SetTerminalEnabled(terminal);
   for (int size = 5; size <= 8; ++size) EXPECT_GE(compared[size], 150) << "size " << size;
   EXPECT_GE(solved, 400);
   EXPECT_GE(unsolvable, 350);
   EXPECT_GE(limited, 40);
-  EXPECT_GE(wide, 70);
+  EXPECT_GE(wide, 40);
+  EXPECT_GE(mixed, 35);
 }
 
 TEST(ExactSearch, SolvesABoardThePrunedSearchCallsUnsolvable) {

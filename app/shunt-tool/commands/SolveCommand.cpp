@@ -87,7 +87,8 @@ std::string SolutionJson(const Solution& solution) {
        << ",\"seconds\":" << seconds;
   if (solution.exact) {
     json << ",\"exact\":true,\"outcome\":" << JsonQuote(OutcomeName(solution.outcome))
-         << ",\"visited\":" << solution.exactStats.mVisited << ",\"peak_bytes\":" << solution.exactStats.mPeakBytes;
+         << ",\"visited\":" << solution.exactStats.mVisited << ",\"peak_bytes\":" << solution.exactStats.mPeakBytes
+         << ",\"key_bits\":" << solution.exactStats.mKeyBits;
   }
   json << "}";
   return json.str();
@@ -155,7 +156,8 @@ ToolCommand MakeSolveCommand() {
       "                  ([block id, direction, cells]), start_hash, states (slide\n"
       "                  results examined) and seconds; with --exact also\n"
       "                  \"exact\": true, outcome (solved, no_solution, move_limit,\n"
-      "                  state_limit, unsearchable), visited and peak_bytes\n"
+      "                  state_limit, unsearchable), visited, peak_bytes and\n"
+      "                  key_bits (the size of a packed state)\n"
       "  --write         attach the solution to the file and rewrite it; an\n"
       "                  unsolvable board is not written\n"
       "  --no-library    neither read nor update the hash library in\n"
