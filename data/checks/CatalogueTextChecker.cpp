@@ -40,6 +40,13 @@ std::vector<CatalogueTextChecker::RequiredText> MakeRequiredTexts() {
   }
   texts.push_back({"关卡编号", true});
   texts.push_back({"广告倒计时", true});
+  // The award, gift box and shop screens and the products.
+  for (const char* word : {"每日奖励", "每日奖励说明", "领取", "今日奖励", "在线礼物标题", "选择礼物", "下一份礼物",
+                           "获得礼物标题", "翻倍", "商店", "商店不可用", "商店看视频得道具", "我的提示", "视频不可用",
+                           "演示商店", "确认购买", "购买", "取消", "小道具包", "中道具包", "大道具包", "去广告", "不可用"}) {
+    texts.push_back({word, false});
+  }
+  texts.push_back({"第几天", true});
   return texts;
 }
 
