@@ -78,14 +78,9 @@ void GS_Result::OnStateEnter(const std::string& param) {
   SoundMgr::StopMusic(true);
   const uint16_t level = GameLogic::mCurLevelData ? GameLogic::mCurLevelData->LevelID() : 0;
   switch (AdScheduleFor(level)) {
-    case EAdAfterWin::Interstitial:
-      FacebookAdManager::ShowInterstitial();
-      break;
-    case EAdAfterWin::RewardedVideo:
-      AdmobvideoReward::ShowRewardAdd();
-      break;
-    case EAdAfterWin::None:
-      break;
+    case EAdAfterWin::Interstitial: FacebookAdManager::ShowInterstitial(); break;
+    case EAdAfterWin::RewardedVideo: AdmobvideoReward::ShowRewardAdd(); break;
+    case EAdAfterWin::None: break;
   }
   SetShown(m_ResultUI_Win, true);
   StartRoutine(WinSequence());
@@ -120,8 +115,8 @@ Engine::Routine GS_Result::WinSequence() {
   if (m_Win_MovesText) m_Win_MovesText->mText = std::to_string(logic ? logic->mUsedMovesWhenFinish : 0);
   if (m_Win_BestText) m_Win_BestText->mText = std::to_string(level ? level->mBestPlayMoves : 0);
   if (m_Win_PerfectText) m_Win_PerfectText->mText = std::to_string(board ? board->mUseSteps : 0);
-  for (Engine::Object* object : {m_Win_Moves, m_Win_Best, m_Win_Perfect, m_Win_ShakeGiftPanel, m_Win_OpenGiftPanel,
-                                 m_Win_WatchAdPanel}) {
+  for (Engine::Object* object :
+       {m_Win_Moves, m_Win_Best, m_Win_Perfect, m_Win_ShakeGiftPanel, m_Win_OpenGiftPanel, m_Win_WatchAdPanel}) {
     SetShown(object, false);
   }
   for (Engine::Object* button : m_Win_BottomButtons) SetShown(button, false);

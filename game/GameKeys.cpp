@@ -26,7 +26,8 @@ void GameKeys::OnAfterUpdate() { mKeyboardPicked = m_KeyboardPlay && m_KeyboardP
 void GameKeys::OnPlayKeys() {
   const Engine::Input& input = Engine::Input::Current();
   const bool paused = Shown(m_Pause);
-  const bool help = m_Help && m_Help->GetObject()->GetParent() && m_Help->GetObject()->GetParent()->IsShownInHierarchy();
+  const bool help =
+      m_Help && m_Help->GetObject()->GetParent() && m_Help->GetObject()->GetParent()->IsShownInHierarchy();
   if (input.IsKeyDown("Escape")) {
     // Escape first lets go of a block picked with the keyboard.
     if (mKeyboardPicked) return;

@@ -48,8 +48,8 @@ Text* Label(Object* parent, const std::string& name, const std::string& text, fl
   return label;
 }
 
-Image* Picture(Object* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 anchor, Vector2 position,
-               Vector2 size, bool clicks = false) {
+Image* Picture(Object* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 anchor,
+               Vector2 position, Vector2 size, bool clicks = false) {
   Image* image = UiFactory::CreateImage(parent, name, std::move(sprite), anchor, position, size);
   image->mRaycastTarget = clicks;
   return image;
@@ -102,9 +102,9 @@ StarRow MakeStars(Object* parent, Vector2 anchor, Vector2 centre, float size, fl
   for (int i = 0; i < 3; ++i) {
     const float dx = (static_cast<float>(i) - 1) * gap;
     const float dy = i == 1 ? size * 0.12f : 0;
-    row.stars.push_back(
-        Picture(parent, "Star" + std::to_string(i), Art("Sprites/UI/Star"), anchor, {centre.x + dx, centre.y + dy}, {size, size})
-            ->GetObject());
+    row.stars.push_back(Picture(parent, "Star" + std::to_string(i), Art("Sprites/UI/Star"), anchor,
+                                {centre.x + dx, centre.y + dy}, {size, size})
+                            ->GetObject());
   }
   row.crown = Picture(parent, "Crown", Art("Sprites/UI/Crown"), anchor, {centre.x, centre.y + size * 0.12f},
                       {size * 1.1f, size * 0.9f})
@@ -138,7 +138,8 @@ void BuildPlayButtons(Object* ui, GS_Game* game, MoveGuide* guide) {
   Button* shot = RoundButton(gameUI, "ScreenShotBtn", "Sprites/Play/Camera", "", {1, 1}, {-62, -62}, 84);
   ClickAction::Bind(shot, [game] { game->OnTakeScreenShot(); });
 
-  Button* undo = RoundButton(gameUI, "UndoBtn", "Sprites/Icons/Undo", StringMgr::Get("撤销按钮"), kBottom, {-180, 128}, 104);
+  Button* undo =
+      RoundButton(gameUI, "UndoBtn", "Sprites/Icons/Undo", StringMgr::Get("撤销按钮"), kBottom, {-180, 128}, 104);
   ClickAction::Bind(undo, [game] { game->OnUndoBtn(); });
   Button* restart =
       RoundButton(gameUI, "RestartBtn", "Sprites/Icons/Restart", StringMgr::Get("重来按钮"), kBottom, {0, 128}, 104);
@@ -147,7 +148,8 @@ void BuildPlayButtons(Object* ui, GS_Game* game, MoveGuide* guide) {
   // The hint button with its counter, plus sign and glow.
   Object* hintHolder = UiFactory::CreateRect(gameUI, "Hint", kBottom, {180, 128}, {104, 104})->GetObject();
   Image* glow = Picture(hintHolder, "Glow", PlayArt::Find("Glow"), kCentre, {}, {190, 190});
-  Button* hint = RoundButton(hintHolder, "TipBtn", "Sprites/Icons/Hint", StringMgr::Get("提示按钮"), kCentre, {}, 104, true);
+  Button* hint =
+      RoundButton(hintHolder, "TipBtn", "Sprites/Icons/Hint", StringMgr::Get("提示按钮"), kCentre, {}, 104, true);
   ClickAction::Bind(hint, [game] { game->OnUseTipBtn(); });
   Image* badge = Picture(hintHolder, "CountBg", PlayArt::Find("Badge"), kCentre, {38, 38}, {46, 46});
   Text* count = Label(badge->GetObject(), "Count", "0", 26, kCentre, {0, 1}, {46, 40}, Color::White());
@@ -171,13 +173,15 @@ PauseUI* BuildPause(GS_Game* game) {
   Canvas* canvas = UiFactory::CreateCanvas("PauseCanvas", GamePlayUI::kPauseOrder);
   Object* root = Shade(canvas->GetObject(), "PauseUI", 0.55f)->GetObject();
   root->Hide();
-  Image* panel = UiFactory::CreateImage(root, "PausePanel", Art("Sprites/UI/Panel"), kCentre, {0, 30}, {500, 600}, true);
+  Image* panel =
+      UiFactory::CreateImage(root, "PausePanel", Art("Sprites/UI/Panel"), kCentre, {0, 30}, {500, 600}, true);
   Object* p = panel->GetObject();
   Label(p, "Title", StringMgr::Get("暂停标题"), 46, kTop, {0, -66}, {440, 64}, kPlum);
   auto* pause = root->AddComponent<PauseUI>();
   pause->m_PausePanel = p;
-  ClickAction::Bind(WideButton(p, "ContinueBtn", "Sprites/UI/ButtonBlue", StringMgr::Get("继续按钮"), {0, 110}, {340, 84}),
-                    [pause] { pause->OnContinueBtn(); });
+  ClickAction::Bind(
+      WideButton(p, "ContinueBtn", "Sprites/UI/ButtonBlue", StringMgr::Get("继续按钮"), {0, 110}, {340, 84}),
+      [pause] { pause->OnContinueBtn(); });
   ClickAction::Bind(WideButton(p, "ReplayBtn", "Sprites/UI/Button", StringMgr::Get("重玩按钮"), {0, 12}, {340, 84}),
                     [pause] { pause->OnReplayBtn(); });
   ClickAction::Bind(WideButton(p, "MenuBtn", "Sprites/UI/Button", StringMgr::Get("菜单按钮"), {0, -86}, {340, 84}),
@@ -202,8 +206,9 @@ HelpPanel* BuildHelp(GS_Ready* ready) {
   Picture(p, "Arrow", PlayArt::Find("Pointer"), kCentre, {130, 110}, {110, 92});
   Label(p, "Text", StringMgr::Get("帮助内容"), 26, kCentre, {0, -50}, {460, 190}, kInk);
   auto* help = p->AddComponent<HelpPanel>();
-  ClickAction::Bind(WideButton(p, "CloseBtn", "Sprites/UI/ButtonBlue", StringMgr::Get("关闭按钮"), {0, -210}, {280, 80}),
-                    [help] { help->OnCloseBtn(); });
+  ClickAction::Bind(
+      WideButton(p, "CloseBtn", "Sprites/UI/ButtonBlue", StringMgr::Get("关闭按钮"), {0, -210}, {280, 80}),
+      [help] { help->OnCloseBtn(); });
   ready->m_HelpUI = root;
   return help;
 }
@@ -246,7 +251,8 @@ void BuildGiftPanel(Object* root, GS_Result* result) {
   Label(watch->GetObject(), "Label", StringMgr::Get("礼物翻倍"), 24, kCentre, {26, 2}, {320, 60}, Color::White());
   Slider* time = UiFactory::CreateSlider(c, "TimeCountDown", kCentre, {0, -222}, {380, 34});
   time->mInteractable = false;
-  Button* close = UiFactory::CreateButton(c, "CloseBtn", PlayArt::Find("RoundButton"), "", {1, 1}, {-30, -30}, {64, 64});
+  Button* close =
+      UiFactory::CreateButton(c, "CloseBtn", PlayArt::Find("RoundButton"), "", {1, 1}, {-30, -30}, {64, 64});
   Picture(close->GetObject(), "Icon", Art("Sprites/Icons/Close"), kCentre, {}, {38, 38});
   auto* panel = gift->AddComponent<OpenGiftPanel>();
   panel->m_ItemCount = count;
@@ -264,13 +270,14 @@ void BuildResult(GS_Result* result) {
   result->m_ResultUI_Win = root;
   result->m_Win_BlackBg = Shade(root, "BlackBg", 0);
 
-  Image* panelImage = UiFactory::CreateImage(root, "WinPanel", Art("Sprites/UI/Panel"), kCentre, {0, 120}, {540, 540}, true);
+  Image* panelImage =
+      UiFactory::CreateImage(root, "WinPanel", Art("Sprites/UI/Panel"), kCentre, {0, 120}, {540, 540}, true);
   Object* panel = panelImage->GetObject();
   result->m_Win_Panel = panel;
   Text* perfect = Label(panel, "TitlePerfect", StringMgr::Get("完美标题"), 50, kTop, {0, -62}, {480, 66}, kGold);
   result->m_Win_Title_Perfect = perfect->GetObject();
-  result->m_Win_Title_Passed = Label(panel, "TitlePassed", StringMgr::Get("过关标题"), 46, kTop, {0, -62}, {480, 66}, kPlum)
-                                   ->GetObject();
+  result->m_Win_Title_Passed =
+      Label(panel, "TitlePassed", StringMgr::Get("过关标题"), 46, kTop, {0, -62}, {480, 66}, kPlum)->GetObject();
   StarRow stars = MakeStars(panel, kCentre, {0, 96}, 120, 136);
   result->m_Win_Stars = stars.stars;
   result->m_Win_Crown = stars.crown;
@@ -282,15 +289,19 @@ void BuildResult(GS_Result* result) {
   progress->mInteractable = false;
   result->m_Win_AutoNextLevelProgress = progress;
 
-  Button* menu = RoundButton(root, "MenuBtn", "Sprites/Icons/Menu", StringMgr::Get("菜单按钮"), kCentre, {-170, -232}, 104);
-  Button* replay = RoundButton(root, "ReplayBtn", "Sprites/Icons/Restart", StringMgr::Get("重玩按钮"), kCentre, {0, -232}, 104);
-  Button* next = RoundButton(root, "NextBtn", "Sprites/Icons/Next", StringMgr::Get("下一关按钮"), kCentre, {170, -232}, 104, true);
+  Button* menu =
+      RoundButton(root, "MenuBtn", "Sprites/Icons/Menu", StringMgr::Get("菜单按钮"), kCentre, {-170, -232}, 104);
+  Button* replay =
+      RoundButton(root, "ReplayBtn", "Sprites/Icons/Restart", StringMgr::Get("重玩按钮"), kCentre, {0, -232}, 104);
+  Button* next =
+      RoundButton(root, "NextBtn", "Sprites/Icons/Next", StringMgr::Get("下一关按钮"), kCentre, {170, -232}, 104, true);
   ClickAction::Bind(menu, [result] { result->OnMainMenuBtn(); });
   ClickAction::Bind(replay, [result] { result->OnRestartBtn(); });
   ClickAction::Bind(next, [result] { result->OnNextBtn(); });
   result->m_Win_BottomButtons = {next->GetObject(), replay->GetObject(), menu->GetObject()};
 
-  Button* shake = UiFactory::CreateButton(root, "ShakeGiftPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 146}, {520, 100});
+  Button* shake =
+      UiFactory::CreateButton(root, "ShakeGiftPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 146}, {520, 100});
   Picture(shake->GetObject(), "Phone", PlayArt::Find("Phone"), {0, 0.5f}, {70, 0}, {92, 92});
   Label(shake->GetObject(), "Text", StringMgr::Get("摇一摇礼物"), 32, kCentre, {50, 0}, {380, 80}, kCream);
   Picture(shake->GetObject(), "Gift", RewardArt::Find("GiftBox"), {1, 0.5f}, {-56, 4}, {76, 80});
@@ -298,7 +309,8 @@ void BuildResult(GS_Result* result) {
   ClickAction::Bind(shake, [result] { result->OnClickShakePhonePanel(); });
   result->m_Win_ShakeGiftPanel = shake->GetObject();
 
-  Button* watch = UiFactory::CreateButton(root, "WatchAdPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 146}, {520, 100});
+  Button* watch =
+      UiFactory::CreateButton(root, "WatchAdPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 146}, {520, 100});
   Picture(watch->GetObject(), "Video", RewardArt::Find("Video"), {0, 0.5f}, {70, 0}, {80, 80});
   Label(watch->GetObject(), "Text", StringMgr::Get("看视频得道具"), 30, kCentre, {40, 0}, {400, 80}, kCream);
   ClickAction::Bind(watch, [result] { result->OnClickWatchVideoGetBonusBtn(); });

@@ -21,7 +21,8 @@ class PanelMotion {
   static Engine::Vector3 PositionOf(const Engine::Object* object);
   static void SetPositionOf(Engine::Object* object, const Engine::Vector3& position);
   // The position moved by world units.
-  static Engine::Vector3 Offset(const Engine::Object* object, const Engine::Vector3& position, const Engine::Vector3& worldUnits);
+  static Engine::Vector3 Offset(const Engine::Object* object, const Engine::Vector3& position,
+                                const Engine::Vector3& worldUnits);
   static Engine::TweenHandle MoveTo(Engine::Object* object, const Engine::Vector3& target, float duration);
   // Where an interface element's centre (or a world object) is in the world.
   static Engine::Vector3 WorldCenterOf(const Engine::Object* object);

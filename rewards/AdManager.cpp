@@ -40,7 +40,11 @@ std::tm AdManager::LocalNow() {
 
 int64_t AdManager::EncodeDate(const std::tm& date) {
   return ((((static_cast<int64_t>(date.tm_year + 1900) * 100 + date.tm_mon + 1) * 100 + date.tm_mday) * 100 +
-           date.tm_hour) * 100 + date.tm_min) * 100 + date.tm_sec;
+           date.tm_hour) *
+              100 +
+          date.tm_min) *
+             100 +
+         date.tm_sec;
 }
 
 std::tm AdManager::DecodeDate(int64_t value) {

@@ -35,22 +35,23 @@ DemoAdCard* DemoAdCard::Build(EKind kind, float seconds) {
   Engine::Text* countDown = nullptr;
   Engine::Button* close = nullptr;
   if (kind == EKind::Banner) {
-    Engine::Image* strip = UiFactory::CreateImage(root, "Banner", sprites.Find("Sprites/UI/PanelDark"), bottom, {0, 40},
-                                                  {640, 80}, true);
+    Engine::Image* strip =
+        UiFactory::CreateImage(root, "Banner", sprites.Find("Sprites/UI/PanelDark"), bottom, {0, 40}, {640, 80}, true);
     UiFactory::CreateImage(strip->GetObject(), "Block", sprites.Find("Sprites/Blocks/Red_0"), {0, 0.5f}, {70, 0},
                            {96, 48});
     Engine::Text* line = UiFactory::CreateText(strip->GetObject(), "Text", StringMgr::Get("演示广告内容"), 20, centre,
                                                {50, 0}, {470, 70});
     line->mColor = Color::FromBytes(0xFF, 0xE9, 0xB0);
   } else {
-    Engine::Image* shade = UiFactory::CreateImage(root, "Shade", sprites.Find("Sprites/UI/White"), centre, {}, {640, 960});
+    Engine::Image* shade =
+        UiFactory::CreateImage(root, "Shade", sprites.Find("Sprites/UI/White"), centre, {}, {640, 960});
     shade->GetRectTransform()->Stretch();
     shade->mColor = {0.05f, 0.03f, 0.08f, 0.92f};
-    Engine::Image* panel = UiFactory::CreateImage(root, "Card", sprites.Find("Sprites/UI/Panel"), centre, {0, 20},
-                                                  {540, 660}, true);
+    Engine::Image* panel =
+        UiFactory::CreateImage(root, "Card", sprites.Find("Sprites/UI/Panel"), centre, {0, 20}, {540, 660}, true);
     Engine::Object* card = panel->GetObject();
-    Engine::Text* title = UiFactory::CreateText(card, "Title", StringMgr::Get("广告标题"), 40, {0.5f, 1}, {0, -60},
-                                                {480, 60});
+    Engine::Text* title =
+        UiFactory::CreateText(card, "Title", StringMgr::Get("广告标题"), 40, {0.5f, 1}, {0, -60}, {480, 60});
     title->mColor = Color::FromBytes(0x4A, 0x2E, 0x6B);
     UiFactory::CreateImage(card, "Glow", sprites.Find("Sprites/UI/Glow"), centre, {0, 90}, {300, 300});
     UiFactory::CreateImage(card, "Block", sprites.Find("Sprites/Blocks/Red_0"), centre, {0, 90}, {220, 110});
@@ -58,10 +59,10 @@ DemoAdCard* DemoAdCard::Build(EKind kind, float seconds) {
       UiFactory::CreateImage(card, "Star" + std::to_string(i), sprites.Find("Sprites/UI/Star"), centre,
                              {-90.0f + 90.0f * static_cast<float>(i), i == 1 ? -30.0f : -20.0f}, {70, 70});
     }
-    Engine::Text* line = UiFactory::CreateText(card, "Text", StringMgr::Get("演示广告内容"), 26, centre, {0, -130},
-                                               {460, 110});
+    Engine::Text* line =
+        UiFactory::CreateText(card, "Text", StringMgr::Get("演示广告内容"), 26, centre, {0, -100}, {460, 110});
     line->mColor = Color::FromBytes(0x3A, 0x30, 0x48);
-    countDown = UiFactory::CreateText(card, "CountDown", "", 26, {0.5f, 0}, {0, 140}, {460, 40});
+    countDown = UiFactory::CreateText(card, "CountDown", "", 26, {0.5f, 0}, {0, 132}, {460, 40});
     countDown->mColor = Color::FromBytes(0x7A, 0x5A, 0x9A);
     close = UiFactory::CreateButton(card, "CloseBtn", sprites.Find("Sprites/UI/ButtonBlue"), StringMgr::Get("关闭按钮"),
                                     {0.5f, 0}, {0, 70}, {240, 76});
@@ -84,12 +85,12 @@ void DemoAdCard::OnUpdate() {
   if (mClosed || mKind == EKind::Banner || mTimeLeft <= 0) return;
   mTimeLeft -= Engine::Time::DeltaTime();
   ShowCountDown();
+  if (mTimeLeft <= 0) Close();
 }
 
 void DemoAdCard::ShowCountDown() {
   if (!m_CountDownText) return;
-  m_CountDownText->mText =
-      mTimeLeft > 0 ? TipText::Get("广告倒计时", static_cast<int>(std::ceil(mTimeLeft))) : "";
+  m_CountDownText->mText = mTimeLeft > 0 ? TipText::Get("广告倒计时", static_cast<int>(std::ceil(mTimeLeft))) : "";
 }
 
 void DemoAdCard::Close() {

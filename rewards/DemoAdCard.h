@@ -11,10 +11,10 @@ class Text;
 }  // namespace Engine
 
 // The picture of one demo advertisement on its own canvas above everything,
-// kept across scene loads until it closes. A full-screen card counts down;
-// its close button ends it at any time: after the countdown the card has
-// run "to its end" (a rewarded card then grants its reward), before it the
-// viewing was cut short.
+// kept across scene loads until it closes. A full-screen card counts down
+// and closes by itself at the end, having run "to its end" (a rewarded card
+// then grants its reward); its close button ends it earlier, cutting the
+// viewing short.
 class DemoAdCard : public Engine::Component {
  public:
   enum class EKind { Banner, Interstitial, Rewarded };
@@ -22,7 +22,7 @@ class DemoAdCard : public Engine::Component {
   static DemoAdCard* Create(EKind kind, float seconds);
 
   // Set by the network before the card starts.
-  std::function<void()> mOnFinished;  // ran to its end, then closed
+  std::function<void()> mOnFinished;   // ran to its end, then closed
   std::function<void()> mOnCancelled;  // closed before its end
   // Scene data of the card.
   Engine::Text* m_CountDownText = nullptr;

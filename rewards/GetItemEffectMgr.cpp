@@ -15,7 +15,8 @@ GetItemEffectMgr* GetItemEffectMgr::Install(Engine::Object* object) {
 void GetItemEffectMgr::OnStart() {
   GetObject()->KeepAlive();
   HideEffectObject();
-  EventMgr::AddEventHandler("PlayAddTipItemEffect", EventCallBack(this, &GetItemEffectMgr::OnPlayAddTipItemEffectEvent));
+  EventMgr::AddEventHandler("PlayAddTipItemEffect",
+                            EventCallBack(this, &GetItemEffectMgr::OnPlayAddTipItemEffectEvent));
   EventMgr::AddEventHandler("PlayAddStarEffect", EventCallBack(this, &GetItemEffectMgr::OnPlayAddStarEffectEvent));
 }
 

@@ -38,9 +38,7 @@ void VideoAdsFull::ShowAd() {
   if (!client) return;
   client->ShowPlacement(mInstance->placementId, [](IAdNetworkClient::EShowResult result) {
     switch (result) {
-      case IAdNetworkClient::EShowResult::Failed:
-        Engine::Log::Info("VideoAdsFull: The ad failed to be shown.");
-        break;
+      case IAdNetworkClient::EShowResult::Failed: Engine::Log::Info("VideoAdsFull: The ad failed to be shown."); break;
       case IAdNetworkClient::EShowResult::Skipped:
         Engine::Log::Info("VideoAdsFull: The ad was skipped before reaching the end.");
         break;

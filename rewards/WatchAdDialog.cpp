@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "rewards/AdManager.h"
 #include "rewards/RewardArt.h"
 #include "services/scene/ClickAction.h"
-#include "rewards/AdManager.h"
 #include "services/sound/SoundMgr.h"
 
 WatchAdDialog* WatchAdDialog::mInstance = nullptr;
@@ -65,17 +65,22 @@ WatchAdDialog* WatchAdDialog::CreateDialog() {
     const Engine::Vector2 centre{0.5f, 0.5f};
     Engine::Object* root = UiFactory::CreateCanvas("WatchAdDialog", 800)->GetObject();
     root->KeepAlive();
-    Engine::Image* shade = UiFactory::CreateImage(root, "CanvasUI", sprites.Find("Sprites/UI/White"), centre, {}, {640, 960});
+    Engine::Image* shade =
+        UiFactory::CreateImage(root, "CanvasUI", sprites.Find("Sprites/UI/White"), centre, {}, {640, 960});
     shade->GetRectTransform()->Stretch(-40);
     shade->mColor = {0.06f, 0.03f, 0.1f, 0.6f};
     Engine::Object* ui = shade->GetObject();
     Engine::Object* panel =
-        UiFactory::CreateImage(ui, "Panel", sprites.Find("Sprites/UI/Panel"), centre, {0, 20}, {500, 460}, true)->GetObject();
-    UiFactory::CreateImage(panel, "Video", RewardArt::Find("Video"), centre, {0, 110}, {120, 120})->mRaycastTarget = false;
+        UiFactory::CreateImage(ui, "Panel", sprites.Find("Sprites/UI/Panel"), centre, {0, 20}, {500, 460}, true)
+            ->GetObject();
+    UiFactory::CreateImage(panel, "Video", RewardArt::Find("Video"), centre, {0, 110}, {120, 120})->mRaycastTarget =
+        false;
     const Engine::Color ink = Engine::Color::FromBytes(0x3A, 0x30, 0x48);
-    Engine::Text* bonus = UiFactory::CreateText(panel, "Bonus", StringMgr::Get("视频奖励内容"), 30, centre, {0, 0}, {420, 90});
+    Engine::Text* bonus =
+        UiFactory::CreateText(panel, "Bonus", StringMgr::Get("视频奖励内容"), 30, centre, {0, 0}, {420, 90});
     bonus->mColor = ink;
-    Engine::Text* goOn = UiFactory::CreateText(panel, "Continue", StringMgr::Get("视频继续内容"), 30, centre, {0, 0}, {420, 90});
+    Engine::Text* goOn =
+        UiFactory::CreateText(panel, "Continue", StringMgr::Get("视频继续内容"), 30, centre, {0, 0}, {420, 90});
     goOn->mColor = ink;
     Engine::Button* watch = UiFactory::CreateButton(panel, "WatchAdBtn", sprites.Find("Sprites/UI/ButtonBlue"),
                                                     StringMgr::Get("观看按钮"), centre, {-110, -140}, {200, 76});

@@ -14,27 +14,20 @@ namespace Engine {
 
 void MinMaxValue::Scale(float factor) {
   switch (mMode) {
-    case Mode::Constant:
-      mConstant *= factor;
-      break;
+    case Mode::Constant: mConstant *= factor; break;
     case Mode::TwoConstants:
       mConstantMin *= factor;
       mConstantMax *= factor;
       break;
-    case Mode::Curve:
-      mCurveMultiplier *= factor;
-      break;
+    case Mode::Curve: mCurveMultiplier *= factor; break;
   }
 }
 
 float MinMaxValue::Evaluate(float lifeFraction, float random01) const {
   switch (mMode) {
-    case Mode::Constant:
-      return mConstant;
-    case Mode::TwoConstants:
-      return mConstantMin + (mConstantMax - mConstantMin) * random01;
-    case Mode::Curve:
-      return mCurveMultiplier * (mCurveStart + (mCurveEnd - mCurveStart) * lifeFraction);
+    case Mode::Constant: return mConstant;
+    case Mode::TwoConstants: return mConstantMin + (mConstantMax - mConstantMin) * random01;
+    case Mode::Curve: return mCurveMultiplier * (mCurveStart + (mCurveEnd - mCurveStart) * lifeFraction);
   }
   return mConstant;
 }
@@ -111,7 +104,9 @@ void ParticleSystem::Simulate(float dt) {
     p.mVelocity.y -= mGravity * dt;
     p.mPosition += p.mVelocity * dt;
     const float t = std::min(1.0f, p.mAge / p.mLifetime);
-    const float curve = mStartSize.mMode == MinMaxValue::Mode::Curve ? mStartSize.Evaluate(t, p.mRandom) / std::max(1e-6f, mStartSize.Evaluate(0, p.mRandom)) : 1.0f;
+    const float curve = mStartSize.mMode == MinMaxValue::Mode::Curve
+                            ? mStartSize.Evaluate(t, p.mRandom) / std::max(1e-6f, mStartSize.Evaluate(0, p.mRandom))
+                            : 1.0f;
     p.mSize = p.mStartSize * curve * (1 + (mEndSizeFactor - 1) * t);
   }
   std::erase_if(mParticles, [](const Particle& p) { return p.mAge >= p.mLifetime; });
@@ -134,8 +129,9 @@ void ParticleSystem::DrawOverlay(DrawList& list, Vector2 screenSize) {
     const Vector3 centre{origin.x + p.mPosition.x * scale.x, origin.y + p.mPosition.y * scale.y, origin.z};
     const Vector3 lo = camera->WorldToScreenPoint({centre.x - size / 2, centre.y - size / 2, 0});
     const Vector3 hi = camera->WorldToScreenPoint({centre.x + size / 2, centre.y + size / 2, 0});
-    const Color tint{mStartColor.r + (mEndColor.r - mStartColor.r) * t, mStartColor.g + (mEndColor.g - mStartColor.g) * t,
-                     mStartColor.b + (mEndColor.b - mStartColor.b) * t, mStartColor.a + (mEndColor.a - mStartColor.a) * t};
+    const Color tint{
+        mStartColor.r + (mEndColor.r - mStartColor.r) * t, mStartColor.g + (mEndColor.g - mStartColor.g) * t,
+        mStartColor.b + (mEndColor.b - mStartColor.b) * t, mStartColor.a + (mEndColor.a - mStartColor.a) * t};
     list.AddSprite(*mSprite, {lo.x, screenSize.y - hi.y, hi.x - lo.x, hi.y - lo.y}, tint);
   }
 }
@@ -165,8 +161,9 @@ void ParticleSystem::SyncSprites() {
     const float size = std::min(p.mSize * parentScale, limit) / parentScale;
     renderer->GetObject()->SetLocalPosition({p.mPosition.x, p.mPosition.y, -0.01f * static_cast<float>(i % 10)});
     renderer->GetObject()->SetLocalScale({size / spriteWidth, size / spriteWidth, 1});
-    renderer->mColor = {mStartColor.r + (mEndColor.r - mStartColor.r) * t, mStartColor.g + (mEndColor.g - mStartColor.g) * t,
-                        mStartColor.b + (mEndColor.b - mStartColor.b) * t, mStartColor.a + (mEndColor.a - mStartColor.a) * t};
+    renderer->mColor = {
+        mStartColor.r + (mEndColor.r - mStartColor.r) * t, mStartColor.g + (mEndColor.g - mStartColor.g) * t,
+        mStartColor.b + (mEndColor.b - mStartColor.b) * t, mStartColor.a + (mEndColor.a - mStartColor.a) * t};
   }
 }
 

@@ -27,7 +27,8 @@ void AutoCreateObj::OnUpdate() {
 
 void AutoCreateObj::CreateDue() {
   for (ObjData& data : objDataList) {
-    if (!data.mCreated && data.mCreateTime < elapsedTime && (data.mConditionEvent.empty() || HasEvent(data.mConditionEvent))) {
+    if (!data.mCreated && data.mCreateTime < elapsedTime &&
+        (data.mConditionEvent.empty() || HasEvent(data.mConditionEvent))) {
       Create(data);
     }
   }

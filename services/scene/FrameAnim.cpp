@@ -50,9 +50,7 @@ void FrameAnim::Step() {
           mCurFrameIdx = 0;
           mPlaying = false;
           break;
-        case EAnimEndAction::Loop:
-          mCurFrameIdx = 0;
-          break;
+        case EAnimEndAction::Loop: mCurFrameIdx = 0; break;
         case EAnimEndAction::PingPong:
           mCurFrameIdx = std::max(0, count - 2);
           mIsPong = true;

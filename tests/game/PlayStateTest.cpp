@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/log/LogCapture.h"
+#include "engine/sdl/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/HelpPanel.h"
@@ -10,7 +13,9 @@
 #include "game/PauseUI.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
+#include "services/scene/ScreenCapture.h"
 #include "tests/game/PlayFixture.h"
+#include "tests/support/TempFolder.h"
 
 using Dir = GlobalDefine::EMoveDir;
 
@@ -271,4 +276,29 @@ TEST_F(PlayStateTest, ScreenshotsAreNamedByTheLocalTimeOnTheTwelveHourClock) {
   EXPECT_EQ(GS_Game::ScreenShotName(at(2024, 12, 31, 0, 0, 0)), "SC_20241231120000");
   EXPECT_EQ(GS_Game::ScreenShotName(at(2025, 1, 1, 12, 59, 59)), "SC_20250101125959");
   EXPECT_EQ(GS_Game::ScreenShotName(at(2025, 1, 1, 11, 5, 0)), "SC_20250101110500");
+}
+
+TEST_F(PlayStateTest, TheCameraButtonSavesTheScreenNamedByTheTime) {
+  Engine::OffscreenRenderer renderer(game.Backend());
+  TempFolder pictures;
+  Play(3);
+  ASSERT_NE(ScreenCapture::mInstance, nullptr);
+  ScreenCapture::mInstance->mFilePath = pictures.Path().string() + "/Shunt/";
+  AdManager::sLocalNow = [] {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 4;
+    t.tm_mday = 2;
+    t.tm_hour = 14;
+    t.tm_min = 3;
+    t.tm_sec = 9;
+    return t;
+  };
+  Engine::LogCapture log;
+  Game()->OnTakeScreenShot();
+  game.RunFrames(2);
+  AdManager::sLocalNow = nullptr;
+  const std::string path = pictures.Path().string() + "/Shunt/SC_20240502020309.png";
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(log.Contains("Screenshot Saved:" + path));
 }

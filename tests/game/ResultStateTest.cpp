@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/log/LogCapture.h"
@@ -57,21 +57,20 @@ TEST_F(ResultStateTest, APerfectPlayRunsTheTimedSequenceAndMovesOnByItself) {
   EXPECT_EQ(result->m_Win_BestText->mText, "3");
   EXPECT_EQ(result->m_Win_PerfectText->mText, "3");
   EXPECT_TRUE(Shown(result->m_Win_Title_Perfect));
-  const auto seen = Timeline(
-      {{"dark", [&] { return result->m_Win_BlackBg->mColor.a == GS_Result::kDarkAlpha; }},
-       {"star 0", [&] { return Shown(result->m_Win_Stars[0]); }},
-       {"star 1", [&] { return Shown(result->m_Win_Stars[1]); }},
-       {"star 2", [&] { return Shown(result->m_Win_Stars[2]); }},
-       {"moves", [&] { return Shown(result->m_Win_Moves); }},
-       {"best", [&] { return Shown(result->m_Win_Best); }},
-       {"perfect", [&] { return Shown(result->m_Win_Perfect); }},
-       {"crown", [&] { return Shown(result->m_Win_Crown); }},
-       {"buttons", [&] { return Shown(result->m_Win_BottomButtons[0]); }},
-       {"next level", [] { return GlobalData::sCurLevel == 4; }}},
-      9);
-  const std::map<std::string, double> expected{{"dark", 0.9},  {"star 0", 1.4},  {"star 1", 1.7}, {"star 2", 2.0},
-                                               {"moves", 2.6}, {"best", 2.7},    {"perfect", 2.8}, {"crown", 3.1},
-                                               {"buttons", 3.5}, {"next level", 3.5 + 1 + 3 + 0.2}};
+  const auto seen = Timeline({{"dark", [&] { return result->m_Win_BlackBg->mColor.a == GS_Result::kDarkAlpha; }},
+                              {"star 0", [&] { return Shown(result->m_Win_Stars[0]); }},
+                              {"star 1", [&] { return Shown(result->m_Win_Stars[1]); }},
+                              {"star 2", [&] { return Shown(result->m_Win_Stars[2]); }},
+                              {"moves", [&] { return Shown(result->m_Win_Moves); }},
+                              {"best", [&] { return Shown(result->m_Win_Best); }},
+                              {"perfect", [&] { return Shown(result->m_Win_Perfect); }},
+                              {"crown", [&] { return Shown(result->m_Win_Crown); }},
+                              {"buttons", [&] { return Shown(result->m_Win_BottomButtons[0]); }},
+                              {"next level", [] { return GlobalData::sCurLevel == 4; }}},
+                             9);
+  const std::map<std::string, double> expected{
+      {"dark", 0.9}, {"star 0", 1.4},  {"star 1", 1.7}, {"star 2", 2.0},  {"moves", 2.6},
+      {"best", 2.7}, {"perfect", 2.8}, {"crown", 3.1},  {"buttons", 3.5}, {"next level", 3.5 + 1 + 3 + 0.2}};
   for (const auto& [name, at] : expected) {
     ASSERT_TRUE(seen.contains(name)) << name;
     EXPECT_NEAR(seen.at(name), at, 0.1) << name;
@@ -134,7 +133,8 @@ TEST_F(ResultStateTest, WithAVideoReadyEveryFifthLevelOffersTheShakeGiftAndOther
   EXPECT_EQ(CurState(), "Result") << "with a gift on offer nothing moves on by itself";
 
   // Shaking opens the gift box and hides the stars' glows; shaking again changes nothing.
-  EXPECT_EQ(result->m_Win_NeedToHideWhenOpenGift.size(), 2u) << "the outer stars' glows; the crown took the middle one's";
+  EXPECT_EQ(result->m_Win_NeedToHideWhenOpenGift.size(), 2u)
+      << "the outer stars' glows; the crown took the middle one's";
   EventMgr::FireEvent("ShakePhoneEvent", std::string());
   EXPECT_TRUE(Shown(result->m_Win_OpenGiftPanel));
   EXPECT_FALSE(Shown(result->m_Win_ShakeGiftPanel));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <variant>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"

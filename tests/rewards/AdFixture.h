@@ -1,12 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "data/tables/StaticDataMgr.h"
 #include "engine/render/ArtPainter.h"
@@ -75,13 +75,13 @@ class AdFixture : public ::testing::Test, public ProgressFixture {
   void LaunchWithStrings() {
     Launch();
     uint16_t id = 900;
-    for (const auto& [ref, text] : std::vector<std::pair<std::string, std::string>>{
-             {"任务提示标题", "Task"},
-             {"任务开始提示", "Win [%d] levels to earn a gift."},
-             {"任务进度提示", "[%d] more wins to the gift"},
-             {"任务完成提示", "Task complete!"},
-             {"后续任务开始提示", "A new task: win [%d] more levels."},
-             {"广告倒计时", "Closes in [%d]"}}) {
+    for (const auto& [ref, text] :
+         std::vector<std::pair<std::string, std::string>>{{"任务提示标题", "Task"},
+                                                          {"任务开始提示", "Win [%d] levels to earn a gift."},
+                                                          {"任务进度提示", "[%d] more wins to the gift"},
+                                                          {"任务完成提示", "Task complete!"},
+                                                          {"后续任务开始提示", "A new task: win [%d] more levels."},
+                                                          {"广告倒计时", "Closes in [%d]"}}) {
       auto row = std::make_unique<StringsData>();
       row->mID = id++;
       row->mRefName = ref;

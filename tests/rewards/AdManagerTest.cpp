@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "data/preferences/CryptoPrefs.h"
+#include "engine/ui/Text.h"
 #include "rewards/DemoAdCard.h"
 #include "rewards/DemoAdMgr.h"
-#include "engine/ui/Text.h"
 #include "tests/rewards/AdFixture.h"
 
 using namespace Engine;
@@ -39,10 +39,12 @@ TEST_F(AdManagerTest, NetworkCallbacksRunOnTheMainThreadInTheNextFrame) {
   std::thread network([&] { fake->succ(); });
   network.join();
   EXPECT_TRUE(journal.empty()) << "only queued by the network's thread";
-  AdManager::ShowAwardedAd([&] {
-    journal.push_back("second finish");
-    EXPECT_EQ(std::this_thread::get_id(), mainThread);
-  }, [&] { journal.push_back("second cancel"); }, false);
+  AdManager::ShowAwardedAd(
+      [&] {
+        journal.push_back("second finish");
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      },
+      [&] { journal.push_back("second cancel"); }, false);
   fake->failed();
   EXPECT_TRUE(journal.empty());
   game.RunFrames(1);
@@ -138,11 +140,10 @@ TEST_F(AdManagerTest, TheDemoNetworkGrantsAVideoOnlyWhenItRanToItsEnd) {
   AdManager::ShowAwardedAd([&] { journal.push_back("reward"); }, [&] { journal.push_back("cancel"); }, true);
   game.RunFrames(1);
   card = Object::FindObjectOfType<DemoAdCard>();
-  game.RunFrames(static_cast<int>(DemoAdMgr::kRewardedSeconds * 60) + 2);
-  EXPECT_TRUE(card->HasRunToItsEnd());
-  EXPECT_EQ(card->m_CountDownText->mText, "");
-  card->Close();
-  game.RunFrames(2);
+  game.RunFrames(static_cast<int>(DemoAdMgr::kRewardedSeconds * 60) - 3);
+  EXPECT_EQ(card->m_CountDownText->mText, "Closes in 1");
+  game.RunFrames(6);
+  EXPECT_EQ(Object::FindObjectOfType<DemoAdCard>(), nullptr) << "closed by itself at its end";
   EXPECT_EQ(journal, (std::vector<std::string>{"cancel", "reward"}));
   EXPECT_EQ(AdManager::mInstance->mAwardedAdShowCountToday, 1) << "the daily count applies to the demo too";
   EXPECT_TRUE(AdManager::IsAwardedAdValid());

@@ -82,8 +82,11 @@ TEST_F(AdWrappersTest, EuropeanObjectsFollowTheNativeMessage) {
   const struct {
     const char* message;
     bool shown;
-  } cases[] = {{"IsInEurope&&no", false}, {"IsInEurope&&true", true}, {"IsInEurope&&maybe", false},
-               {"IsInEurope&&yes", true}, {"IsInEurope&&", false}};
+  } cases[] = {{"IsInEurope&&no", false},
+               {"IsInEurope&&true", true},
+               {"IsInEurope&&maybe", false},
+               {"IsInEurope&&yes", true},
+               {"IsInEurope&&", false}};
   for (const auto& c : cases) {
     EventMgr::mInstance->FireEventFromMessage(c.message);
     EXPECT_EQ(notice->IsShownSelf(), c.shown) << c.message;

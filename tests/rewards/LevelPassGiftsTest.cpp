@@ -26,8 +26,9 @@ class LevelPassGiftsTest : public AdFixture {
     std::vector<std::string> tips;
     for (const auto& tip : GameTipMgr::mInstance->m_TipQueue) {
       if (const auto* progress = dynamic_cast<const ProgressTip*>(tip.get())) {
-        tips.push_back("progress:" + progress->mTitle + ":" + std::to_string(static_cast<int>(progress->mFromPercent * 10 + 0.5f)) +
-                       "-" + std::to_string(static_cast<int>(progress->mToPercent * 10 + 0.5f)) +
+        tips.push_back("progress:" + progress->mTitle + ":" +
+                       std::to_string(static_cast<int>(progress->mFromPercent * 10 + 0.5f)) + "-" +
+                       std::to_string(static_cast<int>(progress->mToPercent * 10 + 0.5f)) +
                        (progress->mFinishAction ? ":gift" : ""));
       } else if (const auto* icon = dynamic_cast<const TextIconTip*>(tip.get())) {
         tips.push_back("icon:" + icon->mTitle + ":" + icon->mText);

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "services/scene/ScreenCapture.h"
 #include "tests/scene/SceneKitFixture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 using namespace Engine;
@@ -65,20 +66,11 @@ TEST_F(ScreenCaptureTest, WithoutACaptureComponentThereIsNoPath) {
 
 TEST(ScreenCaptureFolderTest, TheDesktopPicturesFolderHoldsAShuntFolder) {
   TempFolder home;
-  const char* oldHome = std::getenv("HOME");
-  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-  const std::string keepHome = oldHome ? oldHome : "", keepConfig = oldConfig ? oldConfig : "";
-  setenv("HOME", home.Path().c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
+  ScopedEnv homeVar("HOME", home.Path().string());
+  ScopedEnv config("XDG_CONFIG_HOME", (home.Path() / "config").string());
   EXPECT_EQ(ScreenCapture::DefaultFolder(), home.Path().string() + "/Pictures/Shunt/") << "no user-dirs file";
   fs::create_directories(home.Path() / "config");
   std::ofstream(home.Path() / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                            << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+                                                           << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   EXPECT_EQ(ScreenCapture::DefaultFolder(), home.Path().string() + "/Bilder/Shunt/");
-  if (oldHome) setenv("HOME", keepHome.c_str(), 1);
-  if (oldConfig) {
-    setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
 }

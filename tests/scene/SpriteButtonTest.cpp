@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <any>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
 #include "services/scene/SpriteButton.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/shunt-tool/commands/ToolRunner.h"
 #include "tests/shunt/ScriptedGameFixture.h"
@@ -15,8 +15,8 @@ class PlayToTheWinTest : public ScriptedGameTest {
   nlohmann::json Progress() {
     std::ostringstream toolOut, toolErr;
     Reset();
-    const int status = ToolRunner::Run({"prefs", "dump", "--progress", "--json", "--file", folder.File("data/prefs.txt")},
-                                       toolOut, toolErr);
+    const int status = ToolRunner::Run(
+        {"prefs", "dump", "--progress", "--json", "--file", folder.File("data/prefs.txt")}, toolOut, toolErr);
     EXPECT_EQ(status, 0) << toolErr.str();
     return nlohmann::json::parse(toolOut.str());
   }

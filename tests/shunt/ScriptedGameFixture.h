@@ -1,13 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/shunt/game/GameRunner.h"
 #include "board/BoardData.h"
@@ -22,7 +22,6 @@
 
 using DataOfBoard::BoardData;
 using EMoveDir = GlobalDefine::EMoveDir;
-
 
 inline const std::string kResources = std::string(SHUNT_SOURCE_DIR) + "/Assets/Resources";
 
@@ -62,8 +61,13 @@ class ScriptedGameTest : public ::testing::Test {
   int Run(std::vector<std::string> args, const std::string& script) {
     folder.Write("script.txt", script);
     Reset();
-    std::vector<std::string> all = {"--headless", "--data-dir", folder.File("data"), "--input-script",
-                                    folder.File("script.txt"), "--report", folder.File("report.json")};
+    std::vector<std::string> all = {"--headless",
+                                    "--data-dir",
+                                    folder.File("data"),
+                                    "--input-script",
+                                    folder.File("script.txt"),
+                                    "--report",
+                                    folder.File("report.json")};
     all.insert(all.end(), args.begin(), args.end());
     out.str("");
     err.str("");
@@ -105,4 +109,3 @@ inline std::string DragScript(BoardData& board) {
   script << "wait 1.5\nexpect-state Result\n";
   return script.str();
 }
-
