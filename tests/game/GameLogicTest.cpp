@@ -10,6 +10,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "data/preferences/CryptoPrefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"
 #include "game/GS_Game.h"
 #include "game/MoveGuide.h"
@@ -144,6 +145,27 @@ TEST_F(GameLogicTest, TheRedBlockWearsThePictureOfItsCategorysPlace) {
               Engine::SpriteLibrary::Shared().Find("Sprites/Blocks/Red_" + std::to_string(index)))
         << level;
   }
+}
+
+TEST_F(GameLogicTest, LevelTwoStartsGuidedButItsRestartDoesNot) {
+  Play(2);
+  EXPECT_TRUE(MoveGuide::IsActive());
+  Engine::SceneManager::LoadScene(GameScene::kName);  // a restart: the level stays, the flag is spent
+  game.RunFrames(1);
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game"; }, 120));
+  EXPECT_FALSE(MoveGuide::IsActive());
+  EXPECT_EQ(GameLogic::mCurLevelData->LevelID(), 2);
+  EXPECT_EQ(GlobalData::sCurLevel, 2);
+  EXPECT_FALSE(BlockPicker::HasPickRestriction());
+}
+
+TEST_F(GameLogicTest, TheGameSceneWithoutALevelSaysSoAndBuildsNoBoard) {
+  Engine::LogCapture log;
+  game.LoadScene(GameScene::kName);
+  game.RunFrames(2);
+  ASSERT_NE(GameLogic::mInstance, nullptr);
+  EXPECT_EQ(GameLogic::mInstance->mBoard, nullptr);
+  EXPECT_TRUE(log.Contains("GameLogic.mCurLevelData==null"));
 }
 
 }  // namespace
