@@ -198,6 +198,21 @@ void MenuArt::PaintAll(SpriteLibrary& library) {
   }
   if (!library.Contains("LevelPreviews/mohukuai1")) Register(library, "LevelPreviews/mohukuai1", PaintPlaceholder());
   {
+    // The banner's ribbon: a red band with folded ends, shaded like cloth.
+    auto belt = std::make_shared<Texture>(640, 150);
+    ShapePainter painter(*belt);
+    const Color red = Color::FromBytes(0xD8, 0x32, 0x3A), dark = Color::FromBytes(0x8E, 0x1A, 0x22);
+    for (bool left : {true, false}) {
+      const float x0 = left ? 4.0f : 636.0f, x1 = left ? 96.0f : 544.0f, notch = left ? 34.0f : 606.0f;
+      painter.Fill(Shape::Polygon({{x0, 22}, {x1, 22}, {x1, 112}, {x0, 112}, {notch, 67}}), dark);
+    }
+    painter.Fill(Shape::RoundedRect({60, 36, 520, 100}, 10).Moved(0, -5), Color{0, 0, 0, 0.35f}, 8);
+    painter.Fill(Shape::RoundedRect({60, 36, 520, 100}, 10),
+                 ShapePainter::VerticalGradient(36, Mix(red, Color::Black(), 0.15f), 136, Mix(red, Color::White(), 0.15f)));
+    painter.Fill(Shape::RoundedRect({72, 46, 496, 80}, 6).Outline(2), Color{1, 0.85f, 0.6f, 0.7f});
+    Register(library, "Menu/Belt", belt);
+  }
+  {
     // A white question mark, tinted by the image that shows it, like the icons.
     auto help = std::make_shared<Texture>(96, 96);
     if (auto mark = TextMaskPainter::Paint("?", 76)) {

@@ -16,6 +16,7 @@ class Texture;
 //   "Menu/LevelIcon", "Menu/LevelIconCrowned"   level tile without / with a best result
 //   "Menu/Frame"                   the level grid's frame
 //   "Menu/HelpIcon"                the help button's question mark
+//   "Menu/Belt"                    the ribbon of the new-category banner
 //   "LevelPreviews/mohukuai1"      the frosted placeholder of a preview still loading
 // Idempotent; cheap enough for start-up.
 class MenuArt {

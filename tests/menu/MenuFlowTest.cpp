@@ -6,7 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/CategoryItem.h"
+#include "game/GameLogic.h"
+#include "menu/GameScreenPieces.h"
 #include "menu/LevelIcon.h"
+#include "menu/LevelInfoUI.h"
 #include "menu/MS_Level.h"
 #include "menu/PackBoxMgr.h"
 #include "menu/PlayButton.h"
@@ -206,4 +209,49 @@ TEST(MenuFlow, ThePlayButtonContinuesPastAFifthOfTheCanvasAndSpringsBackShortOfI
   f.Drag(at, {at.x + 0.3f * width, at.y});
   ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10)) << "three tenths continues";
   EXPECT_EQ(f.playedLevel, 1);
+}
+
+TEST(MenuFlow, TheGameScreenNamesTheCategoryAndAnnouncesItAtItsFirstLevel) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  Pass(36, 2, false);  // the last level of category 1; category 2 begins at 37
+  LevelCategoryPackMgr::UnlockCategory(2);
+  for (const auto& [level, announced] : {std::pair{37, true}, std::pair{38, false}}) {
+    GameLogic::mCurLevelData = LevelCategoryPackMgr::GetLevel(static_cast<uint16_t>(level));
+    GlobalData::sCurLevel = static_cast<uint16_t>(level);
+    f.game.BuildScene([] { GameScreenPieces::Build(); });
+    f.game.RunFrames(1);
+    EXPECT_EQ(MenuFixture::IsShown("NewCategoryBelt"), announced) << level;
+    auto* info = Object::FindObjectOfType<LevelInfoUI>();
+    EXPECT_EQ(info->m_CategoryNameImage->mSprite->Name(), "CategoryNameInGame/CategoryName_2_en");
+    EXPECT_TRUE(info->m_LeftButton->mInteractable);
+    EXPECT_FALSE(info->m_RightButton->mInteractable) << level << ": the next level is not open yet";
+  }
+  Pass(37, 1, false);
+  GameLogic::mCurLevelData = LevelCategoryPackMgr::GetLevel(37);
+  GlobalData::sCurLevel = 37;
+  f.game.BuildScene([] { GameScreenPieces::Build(); });
+  f.game.RunFrames(1);
+  EXPECT_TRUE(Object::FindObjectOfType<LevelInfoUI>()->m_RightButton->mInteractable) << "38 opens once 37 is passed";
+  EXPECT_FALSE(MenuFixture::IsShown("NewCategoryBelt")) << "37 has a star now";
+  GameLogic::mCurLevelData = LevelCategoryPackMgr::GetLevel(73);
+  GlobalData::sCurLevel = 73;
+  LevelCategoryPackMgr::UnlockCategory(3);
+  f.game.BuildScene([] { GameScreenPieces::Build(); });
+  f.game.RunFrames(100);
+  EXPECT_TRUE(MenuFixture::IsShown("NewCategoryBelt")) << "for two seconds";
+  f.game.RunFrames(30);
+  EXPECT_FALSE(MenuFixture::IsShown("NewCategoryBelt"));
+  f.Tap(Object::Find("PreviousLevel"));
+  f.game.RunFrames(2);
+  EXPECT_EQ(Object::Find("GameStandIn"), nullptr) << "level 72 is not open";
+
+  GameLogic::mCurLevelData = LevelCategoryPackMgr::GetLevel(38);
+  GlobalData::sCurLevel = 38;
+  f.game.BuildScene([] { GameScreenPieces::Build(); });
+  f.game.RunFrames(1);
+  f.Tap(Object::Find("PreviousLevel"));
+  ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
+  EXPECT_EQ(f.playedLevel, 37);
+  GameLogic::mCurLevelData = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/GameScene.h"
 #include "menu/AutoReturnStartScene.h"
+#include "menu/GameScreenPieces.h"
 #include "menu/MenuScene.h"
 #include "menu/StartScene.h"
 #include "rewards/AwardScene.h"
@@ -29,10 +30,15 @@ void BuildAward() {
   AwardScene::Build();
   Engine::Object::Create("AutoReturnStartScene")->AddComponent<AutoReturnStartScene>();
 }
+// The menus add the category title and the new-category banner.
+void BuildGame() {
+  GameScene::Build();
+  GameScreenPieces::Build();
+}
 constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &BuildStart},
                                         {AwardScene::kName, &BuildAward},
                                         {MenuScene::kName, &MenuScene::Build},
-                                        {GameScene::kName, &GameScene::Build},
+                                        {GameScene::kName, &BuildGame},
                                         {SandboxScene::kName, &SandboxScene::Build}}};
 }  // namespace
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
+
+namespace Engine {
+class Button;
+class Image;
+}  // namespace Engine
+
+// On the game screen: the title picture of the level's category between
+// buttons to the previous and the next level (each usable only when that
+// level can be played).
+class LevelInfoUI : public Engine::Component {
+ public:
+  Engine::Image* m_CategoryNameImage = nullptr;
+  Engine::Button* m_LeftButton = nullptr;
+  Engine::Button* m_RightButton = nullptr;
+
+  void OnLeftButton();
+  void OnRightButton();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Engine::Subscription mLeft, mRight;
+};
