@@ -3,10 +3,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Tween.h"
 #include "engine/core/Wait.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
+#include "game/HelpPanel.h"
 #include "game/LogicStateMachine.h"
 #include "menu/ContinueGame.h"
 #include "game/GameLogic.h"
@@ -47,21 +46,9 @@ void MS_Start::OnInfoBtn() {
   if (m_HelpUI) m_HelpUI->Show();
 }
 
+// The help panel slides away and hides the help screen it sits on.
 void MS_Start::OnHelpUICloseBtn() {
-  if (!m_HelpUI) return;
-  if (Engine::Object* panel = m_HelpUI->FindChild("Panel")) {
-    if (auto* rect = panel->GetComponent<Engine::RectTransform>()) {
-      const Engine::Vector2 rest = rect->mAnchoredPosition;
-      Engine::Tween::To(
-          panel, [rect] { return Engine::Vector3{rect->mAnchoredPosition.x, rect->mAnchoredPosition.y, 0}; },
-          [rect](const Engine::Vector3& v) { rect->mAnchoredPosition = {v.x, v.y}; }, {0, -1200, 0}, true, 0.2f)
-          .OnComplete([rect, rest] { rect->mAnchoredPosition = rest; });
-    }
-  }
-  Engine::Object* help = m_HelpUI;
-  EventMgr::DelayAction([ref = help->GetRef()] {
-    if (ref) ref->Hide();
-  }, 0.2f);
+  if (HelpPanel* panel = m_HelpUI ? m_HelpUI->GetComponentInChildren<HelpPanel>() : nullptr) panel->OnCloseBtn();
 }
 
 void MS_Start::OnDailyAwardBtn() {

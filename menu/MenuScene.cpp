@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/HelpPanel.h"
+#include "game/PlayArt.h"
 #include "menu/AutoReturnStartScene.h"
 #include "menu/HideOnFirstRun.h"
 #include "menu/MS_Level.h"
@@ -162,16 +164,16 @@ Object* BuildPanelDialog(Object* canvas, const std::string& name, Vector2 size, 
 
 void BuildHelp(Object* canvas, MS_Start* state) {
   Object* panel = nullptr;
-  Object* help = BuildPanelDialog(canvas, "HelpUI", {560, 560}, &panel);
-  Text* title = UiFactory::CreateText(panel, "Title", StringMgr::Get("玩法标题"), 44, kTop, {0, -60}, {480, 60});
+  Object* help = BuildPanelDialog(canvas, "HelpUI", {540, 600}, &panel);
+  Text* title = UiFactory::CreateText(panel, "Title", StringMgr::Get("帮助标题"), 44, kTop, {0, -64}, {460, 60});
   title->mColor = kInk;
-  const char* lines[] = {"玩法说明1", "玩法说明2", "玩法说明3"};
-  for (int i = 0; i < 3; ++i) {
-    Text* text = UiFactory::CreateText(panel, std::string("Line") + std::to_string(i + 1), StringMgr::Get(lines[i]), 27,
-                                       kTop, {0, -150.0f - 110.0f * static_cast<float>(i)}, {470, 100});
-    text->mColor = kInk;
-  }
-  Button* close = IconButton(panel, "CloseButton", "Sprites/UI/Button", "Close", {1, 1}, {-20, -20}, 76);
+  UiFactory::CreateImage(panel, "Block", Art("Sprites/Blocks/Red_0"), kCentre, {-60, 110}, {200, 100});
+  UiFactory::CreateImage(panel, "Arrow", PlayArt::Find("Pointer"), kCentre, {130, 110}, {110, 92});
+  Text* text = UiFactory::CreateText(panel, "Text", StringMgr::Get("帮助内容"), 26, kCentre, {0, -50}, {460, 190});
+  text->mColor = kInk;
+  panel->AddComponent<HelpPanel>();
+  Button* close = TextButton(panel, "CloseButton", "Sprites/UI/ButtonBlue", StringMgr::Get("关闭按钮"), kCentre,
+                             {0, -210}, {280, 80});
   state->mWiring.push_back(close->onClick.Connect([state] { state->OnHelpUICloseBtn(); }));
   state->m_HelpUI = help;
 }
@@ -295,6 +297,7 @@ void BuildUnlockPanel(Object* canvas, MS_Level* state) {
 void MenuScene::Build() {
   auto& sprites = SpriteLibrary::Shared();
   MenuArt::PaintAll(sprites);
+  PlayArt::PaintAll(sprites);  // the help screen shows the game's pointer
   MenuPrefabs::RegisterAll();
   Object* cameraObject = Object::Create("Main Camera");
   cameraObject->SetTag("MainCamera");

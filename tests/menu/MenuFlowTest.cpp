@@ -57,6 +57,15 @@ TEST(MenuFlow, TheLogoLeadsToTheTitleKeepingTheServicesAndATapOfANewPlayerStarts
   f.game.RunFrames(30);
   f.Screenshot("title");
 
+  f.Tap(Object::Find("HelpButton"));
+  f.game.RunFrames(30);
+  f.Screenshot("help");
+  EXPECT_TRUE(MenuFixture::IsShown("HelpUI"));
+  f.PressKey("Escape");
+  f.game.RunFrames(15);
+  EXPECT_FALSE(MenuFixture::IsShown("HelpUI")) << "Escape closes the help first";
+  EXPECT_FALSE(MenuFixture::IsShown("QuitPrompt"));
+
   f.Tap(Object::Find("PlayButton"));
   ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
   EXPECT_EQ(f.playedLevel, 1) << "a new player's tap continues the game: level 1";
