@@ -61,6 +61,30 @@ class ExactExpander {
     return mBoard.CellValue(mBoard.ExitCell()) == static_cast<uint16_t>(first + 1);
   }
 
+  // A lower bound on the moves from the board's current state to a goal: 0
+  // at a goal; otherwise the red block has to move, and so has every other
+  // block on the cells between it and the exit, when it is a straight block
+  // lying in the exit row (it cannot get there any other way).
+  int MovesLeftAtLeast() const {
+    const std::span<const uint8_t> reds = mBoard.RedBlocks();
+    if (reds.empty() || mBoard.ExitCell() < 0) return 0;
+    if (IsGoal()) return 0;
+    if (reds.size() != 1) return 1;
+    const SearchBoard::Block& red = mBoard.BlockAt(reds[0]);
+    const int anchor = mBoard.Anchors()[reds[0]];
+    const int exit = mBoard.ExitCell();
+    const int rowStart = exit - (mBoard.Col() - 1);
+    if (!red.straightRow || !red.movesHorizontally || anchor < rowStart || anchor > exit) return 1;
+    int blockers = 0;
+    uint16_t last = SearchBoard::kEmpty;
+    for (int cell = anchor + red.lastOffset + 1; cell <= exit; ++cell) {
+      const uint16_t value = mBoard.CellValue(cell);
+      if (value != SearchBoard::kEmpty && value != last) ++blockers;
+      last = value;
+    }
+    return 1 + blockers;
+  }
+
   // Calls visit(const Child&) for every slide result of the state, in order,
   // until visit answers false; answers whether every child was visited. The
   // board holds the parent state again afterwards.

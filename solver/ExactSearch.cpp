@@ -42,7 +42,11 @@ class Searcher {
     mSet.Insert(startKey);
     const auto maxMoves = static_cast<size_t>(std::max(mLimits.maxMoves, 0));
     for (size_t depth = 0;; ++depth) {
-      if (mLayers.LayerSize(depth) == 0) return Finish(result, EExactOutcome::NoSolution, depth - 1);
+      if (mLayers.LayerSize(depth) == 0) {
+        // With states skipped, running dry proves only the limit.
+        if (mSkipped > 0) return Finish(result, EExactOutcome::MoveLimit, maxMoves);
+        return Finish(result, EExactOutcome::NoSolution, depth - 1);
+      }
       if (depth >= maxMoves) return Finish(result, EExactOutcome::MoveLimit, depth);
       const PassEnd end = Pass(depth);
       if (end == PassEnd::Goal) {
@@ -73,6 +77,8 @@ class Searcher {
   // parent's index are in mGoalKey and mGoalParent.
   PassEnd Pass(size_t depth) {
     const size_t end = mLayers.LayerEnd(depth);
+    // A child needing more moves than are left past it is not kept.
+    const int movesLeft = mLimits.maxMoves - static_cast<int>(depth) - 1;
     for (size_t first = mLayers.LayerBegin(depth); first < end; first += kBatchParents) {
       const size_t last = std::min(end, first + kBatchParents);
       mChildren.clear();
@@ -85,6 +91,10 @@ class Searcher {
             goal = true;
             mGoalKey = child.key;
             return false;
+          }
+          if (mLimits.skipBeyondReach && mExpander.MovesLeftAtLeast() > movesLeft) {
+            ++mSkipped;
+            return true;
           }
           mChildren.push_back(child.key);
           return true;
@@ -195,6 +205,7 @@ class Searcher {
   size_t mGoalParent = 0;
   uint64_t mSlideResults = 0;
   uint64_t mExpanded = 0;
+  uint64_t mSkipped = 0;
   size_t mPeakBytes = 0;
 };
 

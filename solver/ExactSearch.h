@@ -24,6 +24,13 @@ struct ExactSearchLimits {
   int maxMoves = 100;
   // The most distinct states kept; about 16 bytes each at the peak.
   uint64_t maxStates = 60'000'000;
+  // Skips every state that cannot reach a goal within maxMoves by a lower
+  // bound on the moves it still needs (the red block and each block between
+  // it and the exit must move). The answer to "is there a solution within
+  // maxMoves" and the length of a solution found stay exact, and much less
+  // is searched when maxMoves is tight; which of several shortest solutions
+  // comes back is no longer the first in the pruned solver's order.
+  bool skipBeyondReach = false;
 };
 
 struct ExactSearchStats {

@@ -36,6 +36,8 @@ std::unique_ptr<BoardData> ReadBoard(const std::string& path) {
 void Judge(Job& job) {
   ExactSearchLimits limits;
   limits.maxMoves = job.stored - 1;
+  // Only whether a shorter solution exists matters here.
+  limits.skipBeyondReach = true;
   std::vector<DataOfBoard::BoardSnapshotPtr> chain;
   const ExactSearchResult result = ExactSearch::Run(*job.board, limits, chain);
   const std::string name = "level " + std::to_string(job.id) + ": ";

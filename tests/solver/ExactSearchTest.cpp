@@ -94,6 +94,21 @@ TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
     if (exact.mGoal) {
       EXPECT_EQ(exact.mGoal->mUseSteps, reference.moves) << where;
     }
+    // Skipping what cannot reach a goal in time keeps the answer to "a
+    // solution within n moves?" and its length.
+    if (reference.end == EEnd::Solved) {
+      ExactSearchLimits skipping;
+      skipping.skipBeyondReach = true;
+      skipping.maxMoves = reference.moves;
+      std::vector<BoardSnapshotPtr> skippedChain;
+      const ExactSearchResult within = SolveExactly(*board, skippedChain, skipping);
+      EXPECT_EQ(within.mOutcome, EExactOutcome::Solved) << where;
+      EXPECT_EQ(within.mMoves, reference.moves) << where;
+      EXPECT_EQ(BoardMoves::CreateFromSnapshotList(skippedChain).Count(), static_cast<size_t>(reference.moves)) << where;
+      EXPECT_LE(within.mStats.mVisited, exact.mStats.mVisited) << where;
+      skipping.maxMoves = reference.moves - 1;
+      EXPECT_EQ(SolveExactly(*board, skippedChain, skipping).mOutcome, EExactOutcome::MoveLimit) << where;
+    }
     // The pruned search explores a part of the same space: nothing shorter,
     // nothing where there is nothing. Either search stays within the states
     // the reference has seen.

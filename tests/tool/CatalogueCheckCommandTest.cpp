@@ -89,6 +89,19 @@ TEST_F(CatalogueCheckCommandTest, SoundContentPassesAndEachProblemIsALine) {
   EXPECT_EQ(broken.err, "4 problems in the content under " + mDir.File("Resources") + "\n");
 }
 
+TEST_F(CatalogueCheckCommandTest, AStoredSolutionLongerThanTheShortestIsAProblem) {
+  using EMoveDir = GlobalDefine::EMoveDir;
+  // The red block's slide in two moves instead of one: it works, and it is a move too long.
+  Engine::BinaryWriter bw;
+  TwoMoveBoard(5, {{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 1}, {2, EMoveDir::Right, 2}})->WriteToStream(bw);
+  mDir.Write("Resources/Levels/5.bytes", std::string(bw.Bytes().begin(), bw.Bytes().end()));
+  ToolResult r = RunTool({"catalogue", "--check"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out,
+            "level 5: the stored solution has 3 moves, mUnlockMoveCnt says 2\n"
+            "level 5: the stored solution has 3 moves, the shortest has 2\n");
+}
+
 TEST_F(CatalogueCheckCommandTest, TablesThatDoNotLoadEndWithStatusTwo) {
   std::filesystem::remove(mDir.File("Resources/Xml/Pack.bytes"));
   ToolResult r = RunTool({"catalogue", "--check"});
