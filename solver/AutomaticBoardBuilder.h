@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "board/BlockData.h"
@@ -13,7 +12,6 @@
 #include "board/BoardSnapshot.h"
 #include "solver/BoardSearch.h"
 #include "solver/BuildRandom.h"
-#include "solver/DepthTreeNode.h"
 #include "solver/ExactSearch.h"
 #include "solver/SearchDelegates.h"
 
@@ -29,7 +27,6 @@ class AutomaticBoardBuilder {
  public:
   using CheckGoalDelegate = ::CheckGoalDelegate;
   using BlockMoveFilterDelegate = ::BlockMoveFilterDelegate;
-  using NodeHashDic = std::unordered_map<int32_t, int32_t>;
 
   static constexpr int kSolveMaxSteps = 50;
   static constexpr const char* kNoRedBlockText = "IsSnapshotReachTheGoal: No red block on the board!";
@@ -59,16 +56,6 @@ class AutomaticBoardBuilder {
       const DataOfBoard::BoardData& oriBoard, int maxSteps,
       std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves, const CheckGoalDelegate& checkGoalFunction,
       const BlockMoveFilterDelegate& blockMoveFilter, SearchStats* outStats = nullptr);
-
-  // One level of the search on tree nodes: the next frontier, in the same
-  // order and with the same pruning as the search; sets foundGoalNode (and
-  // returns at once) when a goal is reached. The nodes' free ranges are taken
-  // to be those of their snapshots, as AddChild records them.
-  static std::vector<DepthTreeNode*> DeriveChildren(const std::vector<DepthTreeNode*>& curLevelNodeList,
-                                                    NodeHashDic& allLevelNodeHashDic,
-                                                    const BlockMoveFilterDelegate& blockMoveFilter,
-                                                    const CheckGoalDelegate& checkGoalFunction,
-                                                    DepthTreeNode*& foundGoalNode);
 
   // Goal: the red block covers the exit cell.
   static bool IsSnapshotReachTheGoal_RedFindExit(const DataOfBoard::BoardSnapshot& snapshot);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solver/DepthTree.h"
+#include "tests/solver/oracle/DepthTree.h"
 #include "tests/board/BoardRows.h"
 
 using DataOfBoard::BoardSnapshotPtr;

@@ -10,6 +10,7 @@
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
+#include "tests/solver/oracle/DeriveChildren.h"
 #include "tests/solver/oracle/RandomBoards.h"
 #include "tests/solver/oracle/ReferenceSolver.h"
 
@@ -229,7 +230,7 @@ TEST(SolverDifferential, NodeLevelDerivationMatchesTheReference) {
     Oracle::Node oracleRoot;
     oracleRoot.snapshot = root.mBoardSnapshot;
     oracleRoot.ranges = root.mBlockMoveableDataList;
-    AutomaticBoardBuilder::NodeHashDic visited{{root.mBoardSnapshot->Hash(), 0}};
+    NodeHashDic visited{{root.mBoardSnapshot->Hash(), 0}};
     std::unordered_map<int32_t, int32_t> oracleVisited = visited;
     std::vector<DepthTreeNode*> level = {&root};
     std::vector<Oracle::Node*> oracleLevel = {&oracleRoot};
@@ -237,7 +238,7 @@ TEST(SolverDifferential, NodeLevelDerivationMatchesTheReference) {
     for (int depth = 1; depth <= 4 && !level.empty(); ++depth) {
       DepthTreeNode* found = nullptr;
       Oracle::Node* oracleFound = nullptr;
-      level = AutomaticBoardBuilder::DeriveChildren(level, visited, filter, goal, found);
+      level = DeriveChildren(level, visited, filter, goal, found);
       oracleLevel = oracle.DeriveChildren(oracleLevel, oracleVisited, filter, goal, oracleFound);
       ASSERT_EQ(level.size(), oracleLevel.size()) << "seed " << seed << " depth " << depth;
       ASSERT_EQ(found == nullptr, oracleFound == nullptr) << "seed " << seed;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "solver/DepthTreeNode.h"
+#include "tests/solver/oracle/DepthTreeNode.h"
 
 // A search tree: the node of the starting board and, below it, the nodes
 // kept so far.

@@ -1,4 +1,4 @@
-#include "solver/DepthTreeNode.h"
+#include "tests/solver/oracle/DepthTreeNode.h"
 
 #include <algorithm>
 
