@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/render/RichText.h"
 
@@ -31,15 +32,11 @@ std::string LayoutKey(const DrawText& t, int pixelSize) {
 std::vector<std::string> WrapUnits(const std::string& text) {
   std::vector<std::string> units;
   std::string word;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    const std::string ch = text.substr(i, len);
-    i += len;
-    if (len >= 3) {
+  for (const std::string_view ch : Utf8::Characters(text)) {
+    if (ch.size() >= 3) {
       if (!word.empty()) units.push_back(std::move(word));
       word.clear();
-      units.push_back(ch);
+      units.emplace_back(ch);
     } else if (ch == " ") {
       word += ch;
       units.push_back(std::move(word));

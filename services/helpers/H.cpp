@@ -10,6 +10,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/HostEnvironment.h"
+#include "engine/io/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "services/helpers/Resource.h"
 #include "services/helpers/TextureScaler.h"
-#include "services/helpers/Utf8.h"
 
 using Engine::Log;
 using Engine::Vector2;
@@ -113,7 +113,7 @@ std::string H::GetTimeString(int totalSeconds) {
 }
 
 bool H::HasChinese(std::string_view str) {
-  for (char32_t c : Utf8::Decode(str)) {
+  for (char32_t c : Engine::Utf8::Decode(str)) {
     if (c >= 0x4E00 && c <= 0x9FA5) return true;
   }
   return false;
@@ -139,7 +139,7 @@ std::string H::GetPlainText(std::string_view richText) {
 
 float H::GetGrossTextReadTime(std::string_view text) {
   const std::string plain = GetPlainText(text);
-  if (HasChinese(plain)) return 0.1f * static_cast<float>(Utf8::Decode(plain).size());
+  if (HasChinese(plain)) return 0.1f * static_cast<float>(Engine::Utf8::Decode(plain).size());
   size_t words = 1;
   for (char c : plain) {
     if (c == ' ') ++words;
