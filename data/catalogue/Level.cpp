@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/LevelData.h"
 
 namespace {
@@ -14,13 +15,13 @@ std::string KeyOf(const char* prefix, uint16_t id) { return prefix + std::to_str
 uint16_t Level::LevelID() const { return mData->mID; }
 
 void Level::Load() {
-  mStartCount = CryptoPrefs::GetInt(KeyOf("StartCount_", LevelID()), 0);
-  mIsBest = CryptoPrefs::GetBool(KeyOf("IsBest_", LevelID()), false);
-  mBestPlayMoves = CryptoPrefs::GetInt(KeyOf("BestPlayMoves_", LevelID()), 0);
+  mStartCount = CryptoPrefs::GetInt(KeyOf(PrefsKeys::kStartCountPrefix, LevelID()), 0);
+  mIsBest = CryptoPrefs::GetBool(KeyOf(PrefsKeys::kIsBestPrefix, LevelID()), false);
+  mBestPlayMoves = CryptoPrefs::GetInt(KeyOf(PrefsKeys::kBestPlayMovesPrefix, LevelID()), 0);
 }
 
 void Level::Save() const {
-  if (mStartCount > 0) CryptoPrefs::SetInt(KeyOf("StartCount_", LevelID()), mStartCount);
-  if (mIsBest) CryptoPrefs::SetBool(KeyOf("IsBest_", LevelID()), true);
-  if (mBestPlayMoves > 0) CryptoPrefs::SetInt(KeyOf("BestPlayMoves_", LevelID()), mBestPlayMoves);
+  if (mStartCount > 0) CryptoPrefs::SetInt(KeyOf(PrefsKeys::kStartCountPrefix, LevelID()), mStartCount);
+  if (mIsBest) CryptoPrefs::SetBool(KeyOf(PrefsKeys::kIsBestPrefix, LevelID()), true);
+  if (mBestPlayMoves > 0) CryptoPrefs::SetInt(KeyOf(PrefsKeys::kBestPlayMovesPrefix, LevelID()), mBestPlayMoves);
 }

@@ -4,6 +4,7 @@
 
 #include "data/catalogue/CatalogueOutlet.h"
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/PackData.h"
 #include "data/tables/StaticDataMgr.h"
@@ -55,7 +56,7 @@ bool LevelCategoryPackMgr::Load() {
       }
     }
   }
-  sExtraStars = CryptoPrefs::GetInt("ExtraStars", 0);
+  sExtraStars = CryptoPrefs::GetInt(PrefsKeys::kExtraStars, 0);
   return true;
 }
 
@@ -68,7 +69,7 @@ void LevelCategoryPackMgr::Clear() {
 
 void LevelCategoryPackMgr::Save(bool flushToFile) {
   for (const auto& [id, level] : mLevelDic) level->Save();
-  CryptoPrefs::SetInt("ExtraStars", sExtraStars);
+  CryptoPrefs::SetInt(PrefsKeys::kExtraStars, sExtraStars);
   if (flushToFile) CryptoPrefs::Save();
 }
 

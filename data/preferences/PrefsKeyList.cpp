@@ -3,31 +3,33 @@
 #include <algorithm>
 #include <set>
 
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/StaticDataMgr.h"
 
 namespace {
 
-constexpr const char* kCategoryPrefix = "CurPassedLevel_";
-constexpr const char* kLevelPrefixes[] = {"StartCount_", "IsBest_", "BestPlayMoves_"};
+constexpr const char* kCategoryPrefix = PrefsKeys::kCurPassedLevelPrefix;
+constexpr const char* kLevelPrefixes[] = {PrefsKeys::kStartCountPrefix, PrefsKeys::kIsBestPrefix,
+                                          PrefsKeys::kBestPlayMovesPrefix};
 
 }  // namespace
 
 const std::vector<std::string>& PrefsKeyList::Fixed() {
   static const std::vector<std::string> keys = {
       // progress
-      "CurLevel", "TipItemCount", "OpenGameAppTimes",
+      PrefsKeys::kCurLevel, PrefsKeys::kTipItemCount, PrefsKeys::kOpenGameAppTimes,
       // catalogue
-      "ExtraStars",
+      PrefsKeys::kExtraStars,
       // daily award
-      "LastAward_Year", "LastAward_Month", "LastAward_Day", "LastAwardDayNumber",
+      PrefsKeys::kLastAwardYear, PrefsKeys::kLastAwardMonth, PrefsKeys::kLastAwardDay, PrefsKeys::kLastAwardDayNumber,
       // online-time rewards
-      "TotalOnlineTime", "NextRewardCountDownTime",
+      PrefsKeys::kTotalOnlineTime, PrefsKeys::kNextRewardCountDownTime,
       // advertising
-      "AwardedAdShowCountToday", "LastShowAwardedAdDate", "AdIsOff", "ShowedPrivacy",
+      PrefsKeys::kAwardedAdShowCountToday, PrefsKeys::kLastShowAwardedAdDate, PrefsKeys::kAdIsOff, PrefsKeys::kShowedPrivacy,
       // sound
-      "mMusicOn", "mSndEffectOn", "AudioVol", "NotFirstLogin",
+      PrefsKeys::kMusicOn, PrefsKeys::kSndEffectOn, PrefsKeys::kAudioVol, PrefsKeys::kNotFirstLogin,
       // analytics
-      "IsRated"};
+      PrefsKeys::kIsRated};
   return keys;
 }
 

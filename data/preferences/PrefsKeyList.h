@@ -6,9 +6,8 @@
 
 class StaticDataMgr;
 
-// The logical preference keys the game stores, for tools that inspect and
-// repair a player's preferences. The owners of the keys use their own
-// literals; this list follows them.
+// The logical preference keys the game stores (PrefsKeys), for tools that
+// inspect and repair a player's preferences.
 class PrefsKeyList {
  public:
   // The keys that are not per item, grouped by owner.

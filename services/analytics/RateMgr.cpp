@@ -1,6 +1,7 @@
 #include "services/analytics/RateMgr.h"
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/VersionInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Platform.h"
@@ -12,7 +13,7 @@ int RateMgr::mMenuSceneEnterCount = 0;
 
 void RateMgr::OnStart() {
   if (m_RateUI) m_RateUI->Hide();
-  mIsRated = CryptoPrefs::GetBool("IsRated", false);
+  mIsRated = CryptoPrefs::GetBool(PrefsKeys::kIsRated, false);
   Check();
 }
 
@@ -27,7 +28,7 @@ void RateMgr::Check() {
 
 void RateMgr::OnYesBtn() {
   mIsRated = true;
-  CryptoPrefs::SetBool("IsRated", true);
+  CryptoPrefs::SetBool(PrefsKeys::kIsRated, true);
   CryptoPrefs::Save();
   if (m_RateUI) m_RateUI->Hide();
   const std::string& page = VersionInfo::CurChannelInfo().mShareUrl;

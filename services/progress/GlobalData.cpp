@@ -5,6 +5,7 @@
 #include "data/catalogue/CatalogueOutlet.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/StaticDataMgr.h"
 #include "data/tables/StringMgr.h"
 #include "data/tables/TipText.h"
@@ -24,8 +25,6 @@ int GlobalData::sTipItemCount = 0;
 bool GlobalData::sIsEditorMode = false;
 
 namespace {
-
-constexpr const char* kPassedLevelPrefix = "CurPassedLevel_";
 
 // The catalogue keeps the categories' lock state here and sends its news
 // through the bus and the tips. Plugged in whenever the progress store is
@@ -78,22 +77,22 @@ void GlobalData::OnDestroyed() {
 }
 
 void GlobalData::LoadProgress() {
-  sCurLevel = static_cast<uint16_t>(CryptoPrefs::GetInt("CurLevel", 1));
-  sTipItemCount = CryptoPrefs::GetInt("TipItemCount", 3);
-  sOpenGameAppTimes = CryptoPrefs::GetInt("OpenGameAppTimes", 0);
+  sCurLevel = static_cast<uint16_t>(CryptoPrefs::GetInt(PrefsKeys::kCurLevel, 1));
+  sTipItemCount = CryptoPrefs::GetInt(PrefsKeys::kTipItemCount, 3);
+  sOpenGameAppTimes = CryptoPrefs::GetInt(PrefsKeys::kOpenGameAppTimes, 0);
   sCurPassedLevels.clear();
   for (const auto& [id, category] : LevelCategoryPackMgr::mCategoryDic) {
-    sCurPassedLevels[id] = CryptoPrefs::GetInt(kPassedLevelPrefix + std::to_string(id), 0);
+    sCurPassedLevels[id] = CryptoPrefs::GetInt(PrefsKeys::kCurPassedLevelPrefix + std::to_string(id), 0);
   }
   sIsLoaded = true;
 }
 
 void GlobalData::Save() {
   if (!mInstance || !sIsLoaded) return;
-  CryptoPrefs::SetInt("CurLevel", sCurLevel);
-  CryptoPrefs::SetInt("TipItemCount", sTipItemCount);
-  CryptoPrefs::SetInt("OpenGameAppTimes", sOpenGameAppTimes);
-  for (const auto& [id, level] : sCurPassedLevels) CryptoPrefs::SetInt(kPassedLevelPrefix + std::to_string(id), level);
+  CryptoPrefs::SetInt(PrefsKeys::kCurLevel, sCurLevel);
+  CryptoPrefs::SetInt(PrefsKeys::kTipItemCount, sTipItemCount);
+  CryptoPrefs::SetInt(PrefsKeys::kOpenGameAppTimes, sOpenGameAppTimes);
+  for (const auto& [id, level] : sCurPassedLevels) CryptoPrefs::SetInt(PrefsKeys::kCurPassedLevelPrefix + std::to_string(id), level);
   LevelCategoryPackMgr::Save(false);
   CryptoPrefs::Save();
 }

@@ -1,6 +1,7 @@
 #include "services/sound/BgmCtrl.h"
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
@@ -16,14 +17,14 @@ void BgmCtrl::OnDestroyed() {
 void BgmCtrl::OnStart() {
   audioSrc = GetComponent<Engine::AudioSource>();
   bgmIndex = EBgmIndex::MENU;
-  if (!CryptoPrefs::GetBool("NotFirstLogin", false)) CryptoPrefs::SetFloat("AudioVol", 1);
+  if (!CryptoPrefs::GetBool(PrefsKeys::kNotFirstLogin, false)) CryptoPrefs::SetFloat(PrefsKeys::kAudioVol, 1);
   PlayAt(bgmIndex);
 }
 
 void BgmCtrl::PlayAt(EBgmIndex index) {
   const auto at = static_cast<size_t>(index);
   if (!audioSrc || at >= bgmList.size()) return;
-  audioSrc->SetVolume(CryptoPrefs::GetFloat("AudioVol", 0));
+  audioSrc->SetVolume(CryptoPrefs::GetFloat(PrefsKeys::kAudioVol, 0));
   audioSrc->mClip = bgmList[at];
   audioSrc->Play();
 }

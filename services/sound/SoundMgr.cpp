@@ -4,6 +4,7 @@
 #include <random>
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -33,8 +34,8 @@ int SoundMgr::PriorityNumber(ESoundPriority priority) {
 
 void SoundMgr::OnCreated() {
   mInstance = this;
-  mMusicOn = CryptoPrefs::GetInt("mMusicOn", 1) > 0;
-  mSndEffectOn = CryptoPrefs::GetInt("mSndEffectOn", 1) > 0;
+  mMusicOn = CryptoPrefs::GetInt(PrefsKeys::kMusicOn, 1) > 0;
+  mSndEffectOn = CryptoPrefs::GetInt(PrefsKeys::kSndEffectOn, 1) > 0;
 }
 
 void SoundMgr::OnDestroyed() {
@@ -170,7 +171,7 @@ void SoundMgr::StopMusic(bool fadeOut) {
 void SoundMgr::SetMusic(bool on) {
   if (!mInstance) return;
   mMusicOn = on;
-  CryptoPrefs::SetInt("mMusicOn", on ? 1 : 0);
+  CryptoPrefs::SetInt(PrefsKeys::kMusicOn, on ? 1 : 0);
   EventMgr::FireEvent("OnSndOnOffChanged", std::string());
   if (mInstance->mBgmAudioSource) mInstance->mBgmAudioSource->SetMute(!on);
 }
@@ -178,7 +179,7 @@ void SoundMgr::SetMusic(bool on) {
 void SoundMgr::SetSndEffect(bool on) {
   if (!mInstance) return;
   mSndEffectOn = on;
-  CryptoPrefs::SetInt("mSndEffectOn", on ? 1 : 0);
+  CryptoPrefs::SetInt(PrefsKeys::kSndEffectOn, on ? 1 : 0);
   EventMgr::FireEvent("OnSndOnOffChanged", std::string());
   for (AudioSource* source : mInstance->mSfxAudioSources) source->SetMute(!on);
 }
