@@ -120,7 +120,12 @@ Engine::Routine GS_Result::WinSequence() {
     SetShown(object, false);
   }
   for (Engine::Object* button : m_Win_BottomButtons) SetShown(button, false);
-  if (m_Win_AutoNextLevelProgress) m_Win_AutoNextLevelProgress->SetValue(0);
+  if (m_Win_AutoNextLevelProgress) {
+    m_Win_AutoNextLevelProgress->SetValue(0);
+    // Only a play that can move on by itself shows how soon it will.
+    const auto next = static_cast<uint16_t>(GlobalData::sCurLevel + 1);
+    SetShown(m_Win_AutoNextLevelProgress->GetObject(), best && LevelCategoryPackMgr::IsLevelAvailable(next));
+  }
   if (m_Win_Panel) {
     if (mWinPanelInitPos == Engine::Vector3::Zero()) mWinPanelInitPos = PanelMotion::PositionOf(m_Win_Panel);
     PanelMotion::SetPositionOf(m_Win_Panel, PanelMotion::Offset(m_Win_Panel, mWinPanelInitPos, {0, kPanelLift, 0}));

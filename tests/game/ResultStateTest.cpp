@@ -97,6 +97,7 @@ TEST_F(ResultStateTest, AnImperfectPlayShowsItsStarsAndWaitsForThePlayer) {
   game.RunFrames(60 * 8);
   EXPECT_EQ(CurState(), "Result") << "no automatic next level";
   EXPECT_EQ(result->m_Win_AutoNextLevelProgress->GetValue(), 0);
+  EXPECT_FALSE(Shown(result->m_Win_AutoNextLevelProgress->GetObject())) << "nothing to count down to";
 
   EXPECT_EQ(GS_Result::StarIndicesFor(1), std::vector<int>{1});
   EXPECT_EQ(GS_Result::StarIndicesFor(2), (std::vector<int>{0, 2}));
