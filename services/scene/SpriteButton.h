@@ -8,7 +8,7 @@
 #include "engine/render/Color.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class BoxCollider;
 class Object;
