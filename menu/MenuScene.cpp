@@ -180,13 +180,13 @@ void BuildHelp(Object* canvas, MS_Start* state) {
 
 void BuildQuitPrompt(Object* canvas, MS_Start* state) {
   Object* panel = nullptr;
-  Object* prompt = BuildPanelDialog(canvas, "QuitPrompt", {520, 320}, &panel);
+  Object* prompt = BuildPanelDialog(canvas, "QuitPrompt", {560, 320}, &panel);
   Text* question = UiFactory::CreateText(panel, "Question", StringMgr::Get("退出确认"), 34, kTop, {0, -95}, {460, 110});
   question->mColor = kInk;
-  Button* quit = TextButton(panel, "QuitButton", "Sprites/UI/ButtonBlue", StringMgr::Get("退出"), kBottom, {-118, 70},
-                            {200, 84});
+  Button* quit = TextButton(panel, "QuitButton", "Sprites/UI/ButtonBlue", StringMgr::Get("退出"), kBottom, {-128, 70},
+                            {230, 76});
   Button* stay = TextButton(panel, "KeepPlayingButton", "Sprites/UI/Button", StringMgr::Get("继续玩"), kBottom,
-                            {118, 70}, {200, 84});
+                            {128, 70}, {230, 76});
   state->mWiring.push_back(quit->onClick.Connect([state] { state->OnQuitBtn(); }));
   state->mWiring.push_back(stay->onClick.Connect([state] { state->OnKeepPlayingBtn(); }));
   state->m_QuitPrompt = prompt;
