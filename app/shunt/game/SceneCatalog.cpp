@@ -30,10 +30,12 @@ void BuildAward() {
   AwardScene::Build();
   Engine::Object::Create("AutoReturnStartScene")->AddComponent<AutoReturnStartScene>();
 }
-// The menus add the category title and the new-category banner.
+// The menus add the category title and the new-category banner; opened on
+// its own (--scene Game), the scene goes back to Start.
 void BuildGame() {
   GameScene::Build();
   GameScreenPieces::Build();
+  Engine::Object::Create("AutoReturnStartScene")->AddComponent<AutoReturnStartScene>();
 }
 constexpr std::array<Entry, 5> kScenes{{{StartScene::kName, &BuildStart},
                                         {AwardScene::kName, &BuildAward},
