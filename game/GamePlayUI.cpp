@@ -124,7 +124,7 @@ void BuildHud(Object* ui, GS_Ready* ready, GS_Game* game) {
   ready->m_CurMovesText = moves;
   game->m_CurMovesText = moves;
 
-  Object* readyUI = UiFactory::CreateRect(ui, "ReadyUI", kBottom, {0, 200}, {600, 60})->GetObject();
+  Object* readyUI = UiFactory::CreateRect(ui, "ReadyUI", kBottom, {0, 128}, {600, 60})->GetObject();
   Label(readyUI, "Goal", StringMgr::Get("准备提示"), 30, kCentre, {0, 0}, {600, 50}, kSoft);
   readyUI->Hide();
   ready->m_ReadyUI = readyUI;

@@ -45,6 +45,9 @@ std::string PicturesFromUserDirs() {
 
 std::string ScreenCapture::DefaultFolder() {
   std::string pictures = PicturesFromUserDirs();
+  if (const char* variable = std::getenv("XDG_PICTURES_DIR"); pictures.empty() && variable && *variable) {
+    pictures = variable;
+  }
   if (pictures.empty()) pictures = HomeFolder() + "/Pictures";
   return pictures + "/Shunt/";
 }

@@ -17,7 +17,8 @@ class ScreenCapture : public Engine::Component {
   // The path the picture will have ("" without a capture component); the
   // screen is read at the end of this frame.
   static std::string Take(const std::string& fileName);
-  // "$XDG_PICTURES_DIR" of the desktop's user folders, else "~/Pictures";
+  // The pictures folder as xdg-user-dir reads it (the desktop's
+  // user-dirs.dirs, else the variable XDG_PICTURES_DIR), else "~/Pictures";
   // then "/Shunt/".
   static std::string DefaultFolder();
 

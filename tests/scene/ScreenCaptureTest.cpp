@@ -68,9 +68,16 @@ TEST(ScreenCaptureFolderTest, TheDesktopPicturesFolderHoldsAShuntFolder) {
   TempFolder home;
   ScopedEnv homeVar("HOME", home.Path().string());
   ScopedEnv config("XDG_CONFIG_HOME", (home.Path() / "config").string());
+  ScopedEnv variable("XDG_PICTURES_DIR", std::nullopt);
   EXPECT_EQ(ScreenCapture::DefaultFolder(), home.Path().string() + "/Pictures/Shunt/") << "no user-dirs file";
+  {
+    ScopedEnv set("XDG_PICTURES_DIR", "/srv/pictures");
+    EXPECT_EQ(ScreenCapture::DefaultFolder(), "/srv/pictures/Shunt/");
+  }
   fs::create_directories(home.Path() / "config");
   std::ofstream(home.Path() / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                            << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   EXPECT_EQ(ScreenCapture::DefaultFolder(), home.Path().string() + "/Bilder/Shunt/");
+  ScopedEnv set("XDG_PICTURES_DIR", "/srv/pictures");
+  EXPECT_EQ(ScreenCapture::DefaultFolder(), home.Path().string() + "/Bilder/Shunt/") << "the file comes first";
 }
