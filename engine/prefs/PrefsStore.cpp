@@ -59,6 +59,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(std::string path) {
   if (ec) {
     Log::Error("Preferences file '" + store->mPath + "' is unusable (" + why + ") and could not be kept aside (" +
                ec.message() + "); starting with empty preferences.");
+    // Saving would replace the only copy of it.
+    store->mUnreadable = true;
   } else {
     Log::Error("Preferences file '" + store->mPath + "' is unusable (" + why + "); kept it as '" + aside +
                "' and starting with empty preferences.");
