@@ -6,6 +6,8 @@
 
 #include "data/catalogue/Category.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/catalogue/Pack.h"
+#include "data/tables/PackData.h"
 #include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -59,6 +61,10 @@ void CategoryItem::LoadCategoryData(const Category& category) {
   const int total = category.mEndLevelID - category.mStartLevelID + 1;
   if (m_ProgressText) m_ProgressText->mText = std::to_string(passed) + "/" + std::to_string(total);
   if (m_Progress) m_Progress->SetValue(total > 0 ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f);
+  if (m_UnlockStarsText) {
+    m_UnlockStarsText->mText =
+        std::to_string(category.mFirstPack && category.mFirstPack->mData ? category.mFirstPack->mData->mUnlockStartCount : 0);
+  }
   UpdateLockState();
 }
 

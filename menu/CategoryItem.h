@@ -29,6 +29,8 @@ class CategoryItem : public Engine::Component {
   Engine::Text* m_ProgressText = nullptr;
   Engine::Object* m_PlayIcon = nullptr;
   Engine::Object* m_LockIcon = nullptr;
+  // Beside the lock: the stars that open the category.
+  Engine::Text* m_UnlockStarsText = nullptr;
   // Bar fill per red-block colour index.
   std::vector<std::shared_ptr<Engine::Sprite>> m_ProgressSprites;
 

@@ -80,6 +80,13 @@ Object* MakeCategoryItem() {
   lockIcon->mRaycastTarget = false;
   lockIcon->mColor = Color::FromBytes(0xFF, 0xD5, 0x6A);
   category->m_LockIcon = lock->GetObject();
+  // The threshold beside the lock, shown and hidden with it.
+  Image* star = UiFactory::CreateImage(lock->GetObject(), "Star", Art("Sprites/UI/Star"), kCentre, {-116, 22}, {34, 34});
+  star->mRaycastTarget = false;
+  Text* need = UiFactory::CreateText(lock->GetObject(), "Need", "0", 26, kCentre, {-68, 22}, {56, 34});
+  need->mColor = Ink();
+  need->mAlignment = TextAlign::Left;
+  category->m_UnlockStarsText = need;
   return item;
 }
 

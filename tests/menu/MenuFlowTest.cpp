@@ -108,6 +108,7 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   EXPECT_FALSE(ItemOf(2)->m_PlayIcon->IsShownSelf());
   EXPECT_TRUE(ItemOf(2)->m_LockIcon->IsShownSelf());
   EXPECT_EQ(ItemOf(1)->m_ProgressText->mText, "0/36");
+  EXPECT_EQ(ItemOf(2)->m_UnlockStarsText->mText, "45") << "the threshold beside the lock";
 
   // A locked category shows how far the player is from its threshold (45).
   Pass(1, 3, true);
