@@ -1,7 +1,9 @@
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "board/BoardText.h"
 #include "engine/io/BinaryReader.h"
@@ -63,14 +65,12 @@ TEST(SolveCommand, JsonCarriesTheMovesHashAndSearchSize) {
   const std::string head =
       "{\"solvable\":true,\"count\":2,\"moves\":[[1,\"Up\",1],[2,\"Right\",4]],\"start_hash\":" + hash + ",\"states\":";
   ASSERT_EQ(json.out.substr(0, head.size()), head) << json.out;
-  long long states = 0;
-  double seconds = -1;
-  char end[3] = {};
-  ASSERT_EQ(std::sscanf(json.out.c_str() + head.size(), "%lld,\"seconds\":%lf%2c", &states, &seconds, end), 3)
-      << json.out;
-  EXPECT_GT(states, 0);
-  EXPECT_EQ(std::string(end), "}\n");
-  EXPECT_EQ(json.out[json.out.size() - 6], '.') << "seconds with three decimals";
+  ASSERT_TRUE(json.out.ends_with("}\n")) << json.out;
+  const auto parsed = nlohmann::ordered_json::parse(json.out);
+  EXPECT_GT(parsed["states"].get<long long>(), 0);
+  const double seconds = parsed["seconds"].get<double>();
+  EXPECT_EQ(seconds, std::round(seconds * 1000) / 1000) << "seconds to the millisecond";
+  EXPECT_EQ(std::prev(parsed.end()).key(), "seconds") << json.out;
 
   ToolResult none = RunTool({"solve", WriteLevel(folder, "boxed.bytes", kUnsolvable), "--json", "--no-library"});
   EXPECT_EQ(none.code, 1);

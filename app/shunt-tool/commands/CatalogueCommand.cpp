@@ -84,49 +84,45 @@ void PrintText(std::ostream& out) {
       << " packs, " << LevelCategoryPackMgr::mLevelDic.size() << " levels\n";
 }
 
-void PrintLevelJson(const LevelData& row, std::ostream& out) {
-  out << "{\"id\":" << row.mID << ",\"rows\":" << row.mRow << ",\"cols\":" << row.mCol
-      << ",\"boardType\":" << JsonQuote(GlobalDefine::Name(row.mBoardType)) << ",\"moves\":" << row.mUnlockMoveCnt
-      << ",\"blockTypes\":" << JsonQuote(row.mUseBlockTyps) << "}";
+ToolJson LevelJson(const LevelData& row) {
+  return {{"id", row.mID},
+          {"rows", row.mRow},
+          {"cols", row.mCol},
+          {"boardType", GlobalDefine::Name(row.mBoardType)},
+          {"moves", row.mUnlockMoveCnt},
+          {"blockTypes", row.mUseBlockTyps}};
 }
 
-void PrintPackJson(const Pack& pack, std::ostream& out) {
-  out << "{\"id\":" << pack.mData->mID << ",\"name\":" << JsonQuote(pack.mName)
-      << ",\"firstLevel\":" << pack.mData->mLevelStartID << ",\"lastLevel\":" << pack.mData->mLevelEndID
-      << ",\"levels\":[";
-  for (size_t i = 0; i < pack.mLevelList.size(); ++i) {
-    out << (i ? "," : "");
-    PrintLevelJson(*pack.mLevelList[i].mData, out);
-  }
-  out << "]}";
+ToolJson PackJson(const Pack& pack) {
+  ToolJson levels = ToolJson::array();
+  for (const Level& level : pack.mLevelList) levels.push_back(LevelJson(*level.mData));
+  return {{"id", pack.mData->mID},
+          {"name", pack.mName},
+          {"firstLevel", pack.mData->mLevelStartID},
+          {"lastLevel", pack.mData->mLevelEndID},
+          {"levels", std::move(levels)}};
 }
 
-void PrintCategoryJson(const Category& category, std::ostream& out) {
+ToolJson CategoryJson(const Category& category) {
   const PackData* first = FirstPackRow(category);
-  out << "{\"id\":" << category.mCategoryID << ",\"name\":" << JsonQuote(category.mName)
-      << ",\"threshold\":" << (first ? std::to_string(first->mUnlockStartCount) : "null")
-      << ",\"startLevel\":" << category.mStartLevelID << ",\"endLevel\":" << category.mEndLevelID << ",\"packs\":[";
-  for (size_t i = 0; i < category.mPackList.size(); ++i) {
-    out << (i ? "," : "");
-    PrintPackJson(*category.mPackList[i], out);
-  }
-  out << "]}";
+  ToolJson packs = ToolJson::array();
+  for (const auto& pack : category.mPackList) packs.push_back(PackJson(*pack));
+  return {{"id", category.mCategoryID},
+          {"name", category.mName},
+          {"threshold", first ? ToolJson(first->mUnlockStartCount) : ToolJson()},
+          {"startLevel", category.mStartLevelID},
+          {"endLevel", category.mEndLevelID},
+          {"packs", std::move(packs)}};
 }
 
 void PrintJson(std::ostream& out) {
-  out << "{\"groupTypes\":[";
-  bool firstGroup = true;
+  ToolJson groups = ToolJson::array();
   for (const auto& [groupID, group] : LevelCategoryPackMgr::mGroupTypeDic) {
-    out << (firstGroup ? "" : ",") << "{\"id\":" << groupID << ",\"name\":" << JsonQuote(group->mName)
-        << ",\"categories\":[";
-    firstGroup = false;
-    for (size_t i = 0; i < group->mCategoryList.size(); ++i) {
-      out << (i ? "," : "");
-      PrintCategoryJson(*group->mCategoryList[i], out);
-    }
-    out << "]}";
+    ToolJson categories = ToolJson::array();
+    for (const auto& category : group->mCategoryList) categories.push_back(CategoryJson(*category));
+    groups.push_back({{"id", groupID}, {"name", group->mName}, {"categories", std::move(categories)}});
   }
-  out << "]}\n";
+  out << JsonText({{"groupTypes", std::move(groups)}}) << "\n";
 }
 
 }  // namespace

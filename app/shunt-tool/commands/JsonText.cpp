@@ -1,25 +1,15 @@
 #include "app/shunt-tool/commands/JsonText.h"
 
-#include <cstdio>
+#include "board/GlobalDefine.h"
 
-std::string JsonQuote(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
+std::string JsonText(const ToolJson& value) { return value.dump(-1, ' ', false, ToolJson::error_handler_t::replace); }
+
+std::string JsonQuote(std::string_view text) { return JsonText(std::string(text)); }
+
+ToolJson MovesJson(const DataOfBoard::BoardMoves& moves) {
+  ToolJson list = ToolJson::array();
+  for (const DataOfBoard::BoardMoves::BlockMoveData& move : moves.mBlockMoveDataList) {
+    list.push_back({move.mBlockID, GlobalDefine::Name(move.mMoveDir), move.mStep});
   }
-  return out + "\"";
+  return list;
 }

@@ -70,18 +70,18 @@ int Dump(const ToolArgs& args, ToolIO& io) {
   data.Clear();
   const bool json = args.Has("json");
   size_t known = 0;
-  io.out << (json ? "{" : "");
+  ToolJson values = ToolJson::object();
   for (const std::string& key : keys) {
     if (!store->HasKey(CryptoPrefs::GetHash(key))) continue;
     const std::string value = ValueOf(*store, key);
     if (json) {
-      io.out << (known ? "," : "") << JsonQuote(key) << ":" << JsonQuote(value);
+      values[key] = value;
     } else {
       io.out << key << " = " << value << "\n";
     }
     ++known;
   }
-  io.out << (json ? "}\n" : "");
+  if (json) io.out << JsonText(values) << "\n";
   if (store->Count() > known) {
     io.err << "shunt-tool prefs: " << store->Count() - known << " stored entries match none of the game's keys\n";
   }

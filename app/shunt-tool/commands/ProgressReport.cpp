@@ -58,25 +58,30 @@ void PrintText(std::ostream& out) {
 }
 
 void PrintJson(std::ostream& out) {
-  out << "{\"launches\":" << GlobalData::sOpenGameAppTimes << ",\"hintItems\":" << GlobalData::sTipItemCount
-      << ",\"curLevel\":" << GlobalData::sCurLevel << ",\"stars\":" << Mgr::TotalStars()
-      << ",\"extraStars\":" << Mgr::ExtraStars() << ",\"bestMarks\":" << Mgr::TotalBest() << ",\"categories\":[";
-  bool firstCategory = true;
+  ToolJson categories = ToolJson::array();
   for (const auto& [id, category] : Mgr::mCategoryDic) {
-    out << (firstCategory ? "" : ",") << "{\"id\":" << id << ",\"name\":" << JsonQuote(category->mName)
-        << ",\"locked\":" << (Mgr::IsCategoryLocked(id) ? "true" : "false")
-        << ",\"passedLevel\":" << GlobalData::GetCurPassedLevelForCategory(id)
-        << ",\"playableUpTo\":" << PlayableUpTo(*category) << ",\"levels\":[";
-    firstCategory = false;
-    const std::vector<const Level*> levels = LevelsWithResults(*category);
-    for (size_t i = 0; i < levels.size(); ++i) {
-      out << (i ? "," : "") << "{\"id\":" << levels[i]->LevelID() << ",\"stars\":" << levels[i]->mStartCount
-          << ",\"best\":" << (levels[i]->mIsBest ? "true" : "false") << ",\"bestMoves\":" << levels[i]->mBestPlayMoves
-          << "}";
+    ToolJson levels = ToolJson::array();
+    for (const Level* level : LevelsWithResults(*category)) {
+      levels.push_back({{"id", level->LevelID()},
+                        {"stars", level->mStartCount},
+                        {"best", level->mIsBest},
+                        {"bestMoves", level->mBestPlayMoves}});
     }
-    out << "]}";
+    categories.push_back({{"id", id},
+                          {"name", category->mName},
+                          {"locked", Mgr::IsCategoryLocked(id)},
+                          {"passedLevel", GlobalData::GetCurPassedLevelForCategory(id)},
+                          {"playableUpTo", PlayableUpTo(*category)},
+                          {"levels", std::move(levels)}});
   }
-  out << "]}\n";
+  const ToolJson json = {{"launches", GlobalData::sOpenGameAppTimes},
+                         {"hintItems", GlobalData::sTipItemCount},
+                         {"curLevel", GlobalData::sCurLevel},
+                         {"stars", Mgr::TotalStars()},
+                         {"extraStars", Mgr::ExtraStars()},
+                         {"bestMarks", Mgr::TotalBest()},
+                         {"categories", std::move(categories)}};
+  out << JsonText(json) << "\n";
 }
 
 }  // namespace

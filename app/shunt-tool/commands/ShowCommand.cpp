@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "app/shunt-tool/commands/JsonText.h"
 #include "app/shunt-tool/commands/ToolBoardFile.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
@@ -10,39 +8,22 @@ namespace {
 using namespace DataOfBoard;
 
 std::string BoardJson(const BoardData& board) {
-  std::ostringstream json;
-  json << "{\"rows\":" << int(board.Row()) << ",\"cols\":" << int(board.Col())
-       << ",\"hash\":" << board.CreateSnapshot()->Hash() << ",\"exit\":";
-  if (const CellData* exit = board.GetExitCell()) {
-    json << "[" << int(exit->mRow) << "," << int(exit->mCol) << "]";
-  } else {
-    json << "null";
-  }
-  json << ",\"blocks\":[";
-  const char* separator = "";
+  ToolJson json = {{"rows", board.Row()}, {"cols", board.Col()}, {"hash", board.CreateSnapshot()->Hash()}};
+  const CellData* exit = board.GetExitCell();
+  json["exit"] = exit ? ToolJson{exit->mRow, exit->mCol} : ToolJson();
+  ToolJson blocks = ToolJson::array();
   for (const BlockData& block : board.BlockDic()) {
     const CellData* topLeft = block.GetLeftTopCell();
-    json << separator << "{\"id\":" << int(block.BlockID())
-         << ",\"type\":" << JsonQuote(GlobalDefine::Name(block.Type()))
-         << ",\"red\":" << (block.IsRed() ? "true" : "false") << ",\"row\":" << int(topLeft ? topLeft->mRow : 0)
-         << ",\"col\":" << int(topLeft ? topLeft->mCol : 0) << "}";
-    separator = ",";
+    blocks.push_back({{"id", block.BlockID()},
+                      {"type", GlobalDefine::Name(block.Type())},
+                      {"red", block.IsRed()},
+                      {"row", topLeft ? topLeft->mRow : 0},
+                      {"col", topLeft ? topLeft->mCol : 0}});
   }
-  json << "],\"moves\":";
-  if (board.mBoardMoves) {
-    json << "[";
-    separator = "";
-    for (const BoardMoves::BlockMoveData& move : board.mBoardMoves->mBlockMoveDataList) {
-      json << separator << "[" << int(move.mBlockID) << "," << JsonQuote(GlobalDefine::Name(move.mMoveDir)) << ","
-           << int(move.mStep) << "]";
-      separator = ",";
-    }
-    json << "]";
-  } else {
-    json << "null";
-  }
-  json << ",\"use_steps\":" << board.mUseSteps << "}";
-  return json.str();
+  json["blocks"] = std::move(blocks);
+  json["moves"] = board.mBoardMoves ? MovesJson(*board.mBoardMoves) : ToolJson();
+  json["use_steps"] = board.mUseSteps;
+  return JsonText(json);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <chrono>
-#include <cstdio>
-#include <sstream>
+#include <cmath>
 
 #include "app/shunt-tool/commands/JsonText.h"
 #include "app/shunt-tool/commands/ToolBoardFile.h"
@@ -72,26 +71,21 @@ const char* OutcomeName(EExactOutcome outcome) {
 }
 
 std::string SolutionJson(const Solution& solution) {
-  std::ostringstream json;
-  json << "{\"solvable\":" << (solution.solvable ? "true" : "false") << ",\"count\":" << solution.moves.Count()
-       << ",\"moves\":[";
-  const char* separator = "";
-  for (const BoardMoves::BlockMoveData& move : solution.moves.mBlockMoveDataList) {
-    json << separator << "[" << int(move.mBlockID) << "," << JsonQuote(GlobalDefine::Name(move.mMoveDir)) << ","
-         << int(move.mStep) << "]";
-    separator = ",";
-  }
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", solution.seconds);
-  json << "],\"start_hash\":" << solution.startHash << ",\"states\":" << solution.stats.mSlideResults
-       << ",\"seconds\":" << seconds;
+  ToolJson json = {{"solvable", solution.solvable},
+                   {"count", solution.moves.Count()},
+                   {"moves", MovesJson(solution.moves)},
+                   {"start_hash", solution.startHash},
+                   {"states", solution.stats.mSlideResults},
+                   // To the millisecond, as the time is measured.
+                   {"seconds", std::round(solution.seconds * 1000.0) / 1000.0}};
   if (solution.exact) {
-    json << ",\"exact\":true,\"outcome\":" << JsonQuote(OutcomeName(solution.outcome))
-         << ",\"visited\":" << solution.exactStats.mVisited << ",\"peak_bytes\":" << solution.exactStats.mPeakBytes
-         << ",\"key_bits\":" << solution.exactStats.mKeyBits;
+    json["exact"] = true;
+    json["outcome"] = OutcomeName(solution.outcome);
+    json["visited"] = solution.exactStats.mVisited;
+    json["peak_bytes"] = solution.exactStats.mPeakBytes;
+    json["key_bits"] = solution.exactStats.mKeyBits;
   }
-  json << "}";
-  return json.str();
+  return JsonText(json);
 }
 
 std::string SolutionText(const Solution& solution) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/shunt-tool/commands/JsonText.h"
@@ -43,34 +45,41 @@ int Build(ToolArgs& args, ToolIO& io) {
   return kToolOk;
 }
 
-std::string JsonValue(TableSchema::EFieldType type, const std::string& text) {
+// A field's value from the decoder's text of it.
+ToolJson JsonValue(TableSchema::EFieldType type, const std::string& text) {
   using T = TableSchema::EFieldType;
-  if (type == T::String || type == T::StringList) return JsonQuote(text);
-  if (type == T::Bool) return text == "1" ? "true" : "false";
-  // JSON has no infinities or NaN ("inf", "nan"); a damaged table can hold
-  // them although no sheet can.
-  if (type == T::F32 && text.find_first_of("in") != std::string::npos) return "null";
-  return text;
+  if (type == T::String || type == T::StringList) return text;
+  if (type == T::Bool) return text == "1";
+  if (type == T::F32) {
+    // JSON has no infinities or NaN ("inf", "nan"); a damaged table can hold
+    // them although no sheet can.
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value)) return nullptr;
+    // A whole number prints as the sheet writes it ("6", not "6.0"); the
+    // shortest text of a float reads as a double that prints the same.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) return static_cast<int64_t>(value);
+    return value;
+  }
+  return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 void PrintJson(const TableSchema& table, const std::vector<TableDecoder::Record>& records, std::ostream& out) {
-  out << "{\"table\":" << JsonQuote(table.mName) << ",\"records\":[";
-  for (size_t r = 0; r < records.size(); ++r) {
-    out << (r ? "," : "") << "{";
+  ToolJson rows = ToolJson::array();
+  for (const TableDecoder::Record& record : records) {
+    ToolJson row = ToolJson::object();
     for (size_t f = 0; f < table.mFields.size(); ++f) {
       const auto& field = table.mFields[f];
-      out << (f ? "," : "") << JsonQuote(field.name) << ":";
       if (field.type == TableSchema::EFieldType::StringList) {
-        out << "[";
-        for (size_t i = 0; i < records[r][f].size(); ++i) out << (i ? "," : "") << JsonValue(field.type, records[r][f][i]);
-        out << "]";
+        ToolJson list = ToolJson::array();
+        for (const std::string& text : record[f]) list.push_back(JsonValue(field.type, text));
+        row[field.name] = std::move(list);
       } else {
-        out << JsonValue(field.type, records[r][f][0]);
+        row[field.name] = JsonValue(field.type, record[f][0]);
       }
     }
-    out << "}";
+    rows.push_back(std::move(row));
   }
-  out << "]}\n";
+  out << JsonText({{"table", table.mName}, {"records", std::move(rows)}}) << "\n";
 }
 
 void PrintSheet(const TableSchema& table, const std::vector<TableDecoder::Record>& records, std::ostream& out) {
