@@ -98,3 +98,43 @@ TEST_F(ScrollControlTest, AFlingDecaysAndNeverMovesFasterThanTwentyUnitsASecond)
   ASSERT_TRUE(game.RunUntil([&] { return !scroll->autoScrolling; }, 600));
   EXPECT_EQ(scroll->moveDeltaSpeed, 0);
 }
+
+namespace {
+class ScrollControlHorizontalTest : public SceneKitFixture {};
+}  // namespace
+
+TEST_F(ScrollControlHorizontalTest, AHorizontalScrollerRunsLeftFromItsStartAndBouncesBack) {
+  Object* content = nullptr;
+  ScrollControl* scroll = nullptr;
+  Build([&] {
+    content = Object::Create("Content");
+    Object* touch = Object::Create("Touch");
+    SpriteRenderer* area = AddSprite(touch, "Sprites/UI/White");
+    touch->SetLocalScale({6 / area->mSprite->WorldWidth(), 8 / area->mSprite->WorldHeight(), 1});
+    scroll = touch->AddComponent<ScrollControl>();
+    scroll->scrollObj = content;
+    scroll->initTransform = content;
+    scroll->isVertical = false;
+    scroll->maxScrollDistance = 5;
+  });
+  game.RunFrames(1);
+  const Vector2 centre = ScreenOf({0, 0, 0});
+  auto drag = [&](float dx) {
+    game.Backend().PointerDown(centre);
+    game.RunFrames(1);
+    for (int i = 1; i <= 4; ++i) {
+      game.Backend().PointerMove({centre.x + dx * static_cast<float>(i) / 4, centre.y});
+      game.RunFrames(1);
+    }
+    game.Backend().PointerUp({centre.x + dx, centre.y});
+    game.RunFrames(1);
+  };
+  drag(-120);
+  EXPECT_LT(content->GetLocalPosition().x, 0) << "dragged left, the content follows";
+  EXPECT_FALSE(scroll->bouncing) << "within its range";
+  ASSERT_TRUE(game.RunUntil([&] { return !scroll->autoScrolling; }, 600));
+  EXPECT_GE(content->GetLocalPosition().x, -5.0f - 1e-4f);
+  drag(400);
+  ASSERT_TRUE(game.RunUntil([&] { return !scroll->bouncing && !scroll->autoScrolling; }, 600));
+  EXPECT_FLOAT_EQ(content->GetLocalPosition().x, 0) << "pushed right past the start, it comes back to it";
+}
