@@ -47,7 +47,8 @@ class ExactExpander {
   // Makes the state the board's current one.
   void Load(Key key) {
     mCodec.Decode(key, std::span<Anchor>(mAnchors));
-    mBoard.Load(mAnchors);
+    // The board holds whatever state came before; only what differs moves.
+    mBoard.MoveTo(mAnchors);
   }
 
   // Whether the board's current state is a goal.
@@ -95,7 +96,9 @@ class ExactExpander {
     // children are goals exactly when the parent is one (only a start can
     // be, the searches stop at the first goal they meet).
     const bool parentGoal = IsGoal();
-    mBoard.BlockOrder(mOrder);
+    // The last state's order is nearly this one's.
+    if (mOrder.size() != mBoard.BlockCount()) mBoard.BlockOrder(mOrder);
+    mBoard.SortIntoBlockOrder(mOrder);
     for (const uint8_t b : mOrder) {
       const SearchBoard::Block& block = mBoard.BlockAt(b);
       for (const EMoveDir dir : kDirs) {

@@ -116,6 +116,18 @@ void SearchBoard::Load(std::span<const Anchor> state) {
   for (size_t i = 0; i < mBlocks.size(); ++i) Stamp(i, mAnchors[i], static_cast<uint16_t>(i + 1));
 }
 
+void SearchBoard::MoveTo(std::span<const Anchor> state) {
+  // All moved blocks leave before any lands: one may land where another was.
+  for (size_t i = 0; i < mBlocks.size(); ++i) {
+    if (mAnchors[i] != state[i]) Stamp(i, mAnchors[i], kEmpty);
+  }
+  for (size_t i = 0; i < mBlocks.size(); ++i) {
+    if (mAnchors[i] == state[i]) continue;
+    mAnchors[i] = state[i];
+    Stamp(i, mAnchors[i], static_cast<uint16_t>(i + 1));
+  }
+}
+
 bool SearchBoard::StateOfSnapshot(const BoardSnapshot& snapshot, std::span<Anchor> outState) const {
   if (!snapshot.HasData() || snapshot.Row() != mRow || snapshot.Col() != mCol || outState.size() != mBlocks.size()) {
     return false;
@@ -159,6 +171,18 @@ void SearchBoard::BlockOrder(std::vector<uint8_t>& outOrder) const {
       --j;
     }
     outOrder[j] = static_cast<uint8_t>(i);
+  }
+}
+
+void SearchBoard::SortIntoBlockOrder(std::vector<uint8_t>& order) const {
+  for (size_t i = 1; i < order.size(); ++i) {
+    const uint8_t block = order[i];
+    size_t j = i;
+    while (j > 0 && mAnchors[order[j - 1]] > mAnchors[block]) {
+      order[j] = order[j - 1];
+      --j;
+    }
+    order[j] = block;
   }
 }
 

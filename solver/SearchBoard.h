@@ -85,6 +85,9 @@ class SearchBoard {
 
   // Makes `state` the current one.
   void Load(std::span<const Anchor> state);
+  // The same, moving only the blocks whose anchors differ: cheaper when
+  // consecutive states are alike, as states met one after another are.
+  void MoveTo(std::span<const Anchor> state);
   // Anchors of a snapshot of the same blocks (same ids, codes and shapes);
   // false when the snapshot holds other blocks.
   bool StateOfSnapshot(const DataOfBoard::BoardSnapshot& snapshot, std::span<Anchor> outState) const;
@@ -97,6 +100,9 @@ class SearchBoard {
 
   // Block indices in block order: row-major order of their anchors.
   void BlockOrder(std::vector<uint8_t>& outOrder) const;
+  // Puts a list of every block index (an earlier block order, say) into
+  // block order.
+  void SortIntoBlockOrder(std::vector<uint8_t>& order) const;
 
   AxisRoom RoomOf(size_t block) const;
   // How far the block can slide one way (its count in the free ranges).
