@@ -22,6 +22,7 @@
 #include "game/PauseUI.h"
 #include "game/PlayArt.h"
 #include "game/ShakePhoneEvent.h"
+#include "rewards/AdNetworks.h"
 #include "rewards/OpenGiftPanel.h"
 #include "rewards/RewardArt.h"
 #include "rewards/RewardServices.h"
@@ -326,6 +327,7 @@ void GamePlayUI::Build(GS_Ready* ready, GS_Game* game, GS_Result* result, MoveGu
   PlayArt::PaintAll(SpriteLibrary::Shared());
   RewardArt::PaintAll(SpriteLibrary::Shared());
   RewardServices::EnsureInstalled();
+  AdNetworks::AddBanners();
 
   Canvas* canvas = UiFactory::CreateCanvas("GameCanvas", kHudOrder);
   Object* ui = canvas->GetObject();

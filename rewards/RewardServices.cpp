@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "rewards/AdManager.h"
+#include "rewards/AdNetworks.h"
 #include "rewards/GetItemEffectMgr.h"
 #include "rewards/OnlineTimeRewardPrefab.h"
 #include "rewards/PassLevelRewardMgr.h"
@@ -40,6 +41,7 @@ void RewardServices::Install(Engine::Object& globalObjs) {
   GetItemEffectMgr::Install(Engine::Object::Create("GetItemEffectMgr", &globalObjs));
   RewardArt::PaintAll(Engine::SpriteLibrary::Shared());
   WatchAdDialog::CreateDialog();
+  AdNetworks::InstallLongLived(globalObjs);
 }
 
 void RewardServices::EnsureInstalled() {

@@ -2,6 +2,7 @@
 
 #include "data/preferences/CryptoPrefs.h"
 #include "engine/log/LogCapture.h"
+#include "rewards/AdNetworks.h"
 #include "rewards/AdmobManagerInt.h"
 #include "rewards/AdmobvideoReward.h"
 #include "rewards/FacebookAdManager.h"
@@ -26,19 +27,15 @@ TEST_F(AdWrappersTest, WithoutANetworkClientEachWrapperSaysSoOnceAndDoesNothing)
   AdNetworkClients::ResetLogged();
   LogCapture log;
   Launch();
-  Object* overlay = nullptr;
   game.LoadScene("Game");
   game.RunFrames(1);
-  Object* facebook = Object::Create("FacebookAdManager");
-  overlay = Object::Create("Waiting", facebook);
-  facebook->AddComponent<FacebookAdManager>();
-  Object* ads = Object::Create("Ads");
-  ads->AddComponent<FacebookBaner>();
-  ads->AddComponent<AdmobManagerInt>();
-  ads->AddComponent<AdmobvideoReward>();
-  auto* startapp = ads->AddComponent<StartappAds>();
-  ads->AddComponent<VideoAdsFull>();
+  AdNetworks::AddBanners();
   game.RunFrames(2);
+  ASSERT_NE(FacebookAdManager::mInstance, nullptr) << "kept with the long-lived services";
+  Object* overlay = FacebookAdManager::mInstance->GetObject()->GetChild(0);
+  ASSERT_NE(overlay, nullptr);
+  auto* startapp = Object::FindObjectOfType<StartappAds>();
+  ASSERT_NE(startapp, nullptr);
   for (int i = 0; i < 3; ++i) {
     FacebookAdManager::ShowInterstitial();
     AdmobManagerInt::ShowAd();
@@ -47,7 +44,7 @@ TEST_F(AdWrappersTest, WithoutANetworkClientEachWrapperSaysSoOnceAndDoesNothing)
     VideoAdsFull::ShowAd();
     game.RunFrames(1);
   }
-  EXPECT_FALSE(overlay->IsShownSelf()) << "no overlay without a request";
+  EXPECT_FALSE(overlay->IsShownSelf()) << "no waiting overlay without a request";
   for (const char* wrapper :
        {"FacebookAdManager", "FacebookBaner", "AdmobManagerInt", "AdmobvideoReward", "StartappAds", "VideoAdsFull"}) {
     EXPECT_EQ(log.Count(std::string(wrapper) + ": no advertising network client in this build"), 1u) << wrapper;
@@ -61,16 +58,14 @@ TEST_F(AdWrappersTest, WithoutANetworkClientEachWrapperSaysSoOnceAndDoesNothing)
 
 TEST_F(AdWrappersTest, OnlyOneInterstitialManagerLivesAcrossScenes) {
   Launch();
-  Object::Create("First")->AddComponent<FacebookAdManager>();
-  game.RunFrames(1);
   FacebookAdManager* first = FacebookAdManager::mInstance;
+  ASSERT_NE(first, nullptr);
   game.LoadScene("Game");
   game.RunFrames(1);
   Object::Create("Second")->AddComponent<FacebookAdManager>();
   game.RunFrames(2);
   EXPECT_EQ(FacebookAdManager::mInstance, first);
   EXPECT_EQ(Object::Find("Second"), nullptr) << "the second destroys itself";
-  EXPECT_NE(Object::Find("First"), nullptr) << "kept across the scene load";
 }
 
 TEST_F(AdWrappersTest, EuropeanObjectsFollowTheNativeMessage) {
