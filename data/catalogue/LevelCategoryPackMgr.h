@@ -6,7 +6,7 @@
 
 #include "data/catalogue/Category.h"
 #include "data/catalogue/GroupType.h"
-#include "data/catalogue/IdOrderedMap.h"
+#include "data/tables/IdOrderedMap.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/Pack.h"
 

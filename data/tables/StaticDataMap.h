@@ -2,22 +2,24 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+#include <utility>
 
-// A map from 16-bit record id to record that enumerates in insertion order
-// (file order: the string lookup by reference name depends on it). It owns
+#include "data/tables/IdOrderedMap.h"
+
+// The records of one table by id, in file order (see IdOrderedMap). It owns
 // its records on the heap, so a pointer to a record stays valid while the map
-// grows; only clear() ends them.
+// grows; only clear() ends them. Enumerating gives the records themselves.
 template <typename T>
 class StaticDataMap {
+  using Entries = IdOrderedMap<std::unique_ptr<T>>;
+
  public:
   template <typename Value, typename Inner>
   class Iterator {
    public:
     explicit Iterator(Inner it) : mIt(it) {}
-    Value& operator*() const { return **mIt; }
-    Value* operator->() const { return mIt->get(); }
+    Value& operator*() const { return *mIt->second; }
+    Value* operator->() const { return mIt->second.get(); }
     Iterator& operator++() {
       ++mIt;
       return *this;
@@ -27,37 +29,32 @@ class StaticDataMap {
    private:
     Inner mIt;
   };
-  using iterator = Iterator<T, typename std::vector<std::unique_ptr<T>>::iterator>;
-  using const_iterator = Iterator<const T, typename std::vector<std::unique_ptr<T>>::const_iterator>;
+  using iterator = Iterator<T, decltype(std::declval<Entries&>().begin())>;
+  using const_iterator = Iterator<const T, decltype(std::declval<const Entries&>().begin())>;
 
   // Adds the record under its mID; false (and the record is dropped) when
   // the id is taken.
   bool Add(std::unique_ptr<T> record) {
-    if (!mIndex.emplace(record->mID, mRecords.size()).second) return false;
-    mRecords.push_back(std::move(record));
-    return true;
+    const uint16_t id = record->mID;
+    return mEntries.Add(id, std::move(record));
   }
 
   T* Find(uint16_t id) {
-    auto it = mIndex.find(id);
-    return it == mIndex.end() ? nullptr : mRecords[it->second].get();
+    std::unique_ptr<T>* record = mEntries.Find(id);
+    return record ? record->get() : nullptr;
   }
   const T* Find(uint16_t id) const { return const_cast<StaticDataMap*>(this)->Find(id); }
-  bool Contains(uint16_t id) const { return mIndex.count(id) != 0; }
+  bool Contains(uint16_t id) const { return mEntries.Contains(id); }
 
-  size_t size() const { return mRecords.size(); }
-  bool empty() const { return mRecords.empty(); }
-  void clear() {
-    mRecords.clear();
-    mIndex.clear();
-  }
+  size_t size() const { return mEntries.size(); }
+  bool empty() const { return mEntries.empty(); }
+  void clear() { mEntries.clear(); }
 
-  iterator begin() { return iterator(mRecords.begin()); }
-  iterator end() { return iterator(mRecords.end()); }
-  const_iterator begin() const { return const_iterator(mRecords.begin()); }
-  const_iterator end() const { return const_iterator(mRecords.end()); }
+  iterator begin() { return iterator(mEntries.begin()); }
+  iterator end() { return iterator(mEntries.end()); }
+  const_iterator begin() const { return const_iterator(mEntries.begin()); }
+  const_iterator end() const { return const_iterator(mEntries.end()); }
 
  private:
-  std::vector<std::unique_ptr<T>> mRecords;
-  std::unordered_map<uint16_t, size_t> mIndex;
+  Entries mEntries;
 };

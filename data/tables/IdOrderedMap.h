@@ -6,8 +6,9 @@
 #include <vector>
 
 // A map from 16-bit id to value that enumerates in insertion order: the
-// catalogue's trees are walked in table order, which is the order the menus
-// show and the order in which thresholds are examined.
+// tables keep file order (the string lookup by reference name depends on
+// it), and the catalogue's trees are walked in table order, which is the
+// order the menus show and the order in which thresholds are examined.
 template <typename V>
 class IdOrderedMap {
  public:
