@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "engine/core/Object.h"
 #include "rewards/DemoAdMgr.h"
 #include "rewards/IAdMgr.h"
@@ -14,10 +15,6 @@ std::function<std::tm()> AdManager::sLocalNow;
 bool AdManager::sUseDemoAds = AdManager::DemoAdsFromEnvironment();
 
 namespace {
-
-constexpr const char* kCountKey = "AwardedAdShowCountToday";
-constexpr const char* kDateKey = "LastShowAwardedAdDate";
-constexpr const char* kAdIsOffKey = "AdIsOff";
 
 bool SameDay(const std::tm& a, const std::tm& b) {
   return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
@@ -85,9 +82,9 @@ void AdManager::OnHidden() {
 }
 
 void AdManager::OnStart() {
-  mAwardedAdShowCountToday = CryptoPrefs::GetInt(kCountKey, 0);
-  mLastShowAwardedAdDate = DecodeDate(CryptoPrefs::GetLong(kDateKey, 0));
-  mAdIsOff = CryptoPrefs::GetBool(kAdIsOffKey, false);
+  mAwardedAdShowCountToday = CryptoPrefs::GetInt(PrefsKeys::kAwardedAdShowCountToday, 0);
+  mLastShowAwardedAdDate = DecodeDate(CryptoPrefs::GetLong(PrefsKeys::kLastShowAwardedAdDate, 0));
+  mAdIsOff = CryptoPrefs::GetBool(PrefsKeys::kAdIsOff, false);
 }
 
 void AdManager::OnUpdate() {
@@ -123,8 +120,8 @@ void AdManager::UpdateShowCount() {
   const std::tm now = LocalNow();
   mAwardedAdShowCountToday = SameDay(mLastShowAwardedAdDate, now) ? mAwardedAdShowCountToday + 1 : 1;
   mLastShowAwardedAdDate = now;
-  CryptoPrefs::SetInt(kCountKey, mAwardedAdShowCountToday);
-  CryptoPrefs::SetLong(kDateKey, EncodeDate(now));
+  CryptoPrefs::SetInt(PrefsKeys::kAwardedAdShowCountToday, mAwardedAdShowCountToday);
+  CryptoPrefs::SetLong(PrefsKeys::kLastShowAwardedAdDate, EncodeDate(now));
   CryptoPrefs::Save();
 }
 
@@ -162,7 +159,7 @@ void AdManager::CloseInterstitial() {
 
 void AdManager::SetAdOff() {
   // A purchase that turns advertising off is kept even while no manager runs.
-  CryptoPrefs::SetBool(kAdIsOffKey, true);
+  CryptoPrefs::SetBool(PrefsKeys::kAdIsOff, true);
   if (!mInstance) {
     CryptoPrefs::Save();
     return;

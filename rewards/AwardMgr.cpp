@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/StringMgr.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Object.h"
@@ -26,7 +27,7 @@ void AwardMgr::OnCreated() {
 
 void AwardMgr::OnStart() {
   if (m_AwardDialog) m_AwardDialog->Hide();
-  const int storedDayNumber = CryptoPrefs::GetInt("LastAwardDayNumber", 0);
+  const int storedDayNumber = CryptoPrefs::GetInt(PrefsKeys::kLastAwardDayNumber, 0);
   const int iconCount = static_cast<int>(m_AwardDayIconList.size());
   // After its last day the run starts over.
   const int dayNumber = storedDayNumber >= iconCount ? 0 : storedDayNumber;
@@ -61,8 +62,9 @@ void AwardMgr::RunViewMode(int storedDayNumber, int dayNumber) {
 bool AwardMgr::RunAwardMode(int dayNumber) {
   mReturnFromMenu = true;
   if (m_CloseBtn) m_CloseBtn->GetObject()->Hide();
-  const Engine::LocalDateTime last{CryptoPrefs::GetInt("LastAward_Year", 2000), CryptoPrefs::GetInt("LastAward_Month", 1),
-                                   CryptoPrefs::GetInt("LastAward_Day", 1)};
+  const Engine::LocalDateTime last{CryptoPrefs::GetInt(PrefsKeys::kLastAwardYear, 2000),
+                                   CryptoPrefs::GetInt(PrefsKeys::kLastAwardMonth, 1),
+                                   CryptoPrefs::GetInt(PrefsKeys::kLastAwardDay, 1)};
   const Engine::LocalDateTime now = Engine::DeviceClock::LocalNow();
   if (now.SameDay(last)) {
     Engine::SceneManager::LoadScene("Menu");
@@ -81,10 +83,10 @@ bool AwardMgr::RunAwardMode(int dayNumber) {
   if (m_ClamAwardButton) m_ClamAwardButton->SetInteractable(true);
 
   // The day counts as given from now on, before the player claims it.
-  CryptoPrefs::SetInt("LastAward_Year", now.year);
-  CryptoPrefs::SetInt("LastAward_Month", now.month);
-  CryptoPrefs::SetInt("LastAward_Day", now.day);
-  CryptoPrefs::SetInt("LastAwardDayNumber", dayNumber + 1);
+  CryptoPrefs::SetInt(PrefsKeys::kLastAwardYear, now.year);
+  CryptoPrefs::SetInt(PrefsKeys::kLastAwardMonth, now.month);
+  CryptoPrefs::SetInt(PrefsKeys::kLastAwardDay, now.day);
+  CryptoPrefs::SetInt(PrefsKeys::kLastAwardDayNumber, dayNumber + 1);
   CryptoPrefs::Save();
   return true;
 }

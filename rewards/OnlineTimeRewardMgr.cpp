@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -64,13 +65,13 @@ void OnlineTimeRewardMgr::OnDestroyed() {
 }
 
 void OnlineTimeRewardMgr::Load() {
-  mTotalOnlineTime = CryptoPrefs::GetDouble("TotalOnlineTime", 0);
-  mNextRewardCountDownTime = CryptoPrefs::GetFloat("NextRewardCountDownTime", TimeIntervalForReward);
+  mTotalOnlineTime = CryptoPrefs::GetDouble(PrefsKeys::kTotalOnlineTime, 0);
+  mNextRewardCountDownTime = CryptoPrefs::GetFloat(PrefsKeys::kNextRewardCountDownTime, TimeIntervalForReward);
 }
 
 void OnlineTimeRewardMgr::Save() {
-  CryptoPrefs::SetDouble("TotalOnlineTime", mTotalOnlineTime);
-  CryptoPrefs::SetFloat("NextRewardCountDownTime", mNextRewardCountDownTime);
+  CryptoPrefs::SetDouble(PrefsKeys::kTotalOnlineTime, mTotalOnlineTime);
+  CryptoPrefs::SetFloat(PrefsKeys::kNextRewardCountDownTime, mNextRewardCountDownTime);
 }
 
 void OnlineTimeRewardMgr::ShowMainButton() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
@@ -17,11 +18,11 @@
 
 using Engine::UiFactory;
 
-bool PrivacyDlg::AlreadyShowed() { return CryptoPrefs::GetBool("ShowedPrivacy", false); }
+bool PrivacyDlg::AlreadyShowed() { return CryptoPrefs::GetBool(PrefsKeys::kShowedPrivacy, false); }
 
 void PrivacyDlg::Close() {
   GetObject()->Hide();
-  CryptoPrefs::SetBool("ShowedPrivacy", true);
+  CryptoPrefs::SetBool(PrefsKeys::kShowedPrivacy, true);
 }
 
 PrivacyDlg* PrivacyDlg::CreateDialog(Engine::Object* canvas) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/rewards/LocalHttpServer.h"
+#include "tests/support/ScopedEnv.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Object.h"
 #include "engine/headless/FixedPlatform.h"
@@ -110,16 +111,11 @@ TEST(HttpDate, UnreadableDatesAreRefused) {
 }
 
 TEST(HttpDate, ShowsInTheDevicesZone) {
-  const char* oldZone = std::getenv("TZ");
-  const std::string saved = oldZone ? oldZone : "";
-  setenv("TZ", "CST-8", 1);  // eight hours east of Greenwich, no summer time
-  tzset();
-  const auto local = Engine::DeviceClock::ToLocal(*TimeMgr::ParseHttpDate("Wed, 31 Dec 2025 20:30:00 GMT"));
-  if (oldZone) {
-    setenv("TZ", saved.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
+  const auto local = [] {
+    ScopedEnv zone("TZ", "CST-8");  // eight hours east of Greenwich, no summer time
+    tzset();
+    return Engine::DeviceClock::ToLocal(*TimeMgr::ParseHttpDate("Wed, 31 Dec 2025 20:30:00 GMT"));
+  }();
   tzset();
   EXPECT_EQ(local, (Engine::LocalDateTime{2026, 1, 1, 4, 30, 0}));
 }
