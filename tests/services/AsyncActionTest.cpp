@@ -65,10 +65,11 @@ TEST(AsyncActionConcurrency, StopAsksTheRoutineToStopAndTheCallbackNeverRuns) {
   EXPECT_TRUE(job->IsRunning());
   EXPECT_FALSE(returned);
   job->Stop();
-  RunUntil(game, [&] { return returned.load(); });
+  // The worker ends a little after the routine returns, so wait for the end
+  // itself; a stop that never ends the worker runs into the time limit.
+  RunUntil(game, [&] { return returned.load() && !job->IsRunning(); });
   game.RunFrames(5);
   EXPECT_FALSE(finished);
-  EXPECT_FALSE(job->IsRunning());
 }
 
 TEST(AsyncActionConcurrency, LeavingTheSceneStopsTheJobWithoutItsCallback) {
