@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/LogicStateMachine.h"
 #include "menu/CategoryItem.h"
+#include "menu/MenuMgr.h"
 #include "menu/MenuUpPanel.h"
 #include "menu/PackBoxMgr.h"
 #include "menu/UnlockPanel.h"
@@ -312,7 +313,7 @@ void MS_Level::UpdateCategoryListHScroll() {
 
 void MS_Level::OnUpdate() {
   UpdateCategoryListHScroll();
-  if (!Engine::Input::Current().IsKeyDown("Escape")) return;
+  if (!Engine::Input::Current().IsKeyDown("Escape") || MenuMgr::EscapeTakenByOverlay()) return;
   if (m_UnlockPanel && m_UnlockPanel->IsOpen()) {
     m_UnlockPanel->OnCloseBtn();
   } else {

@@ -8,6 +8,7 @@
 #include "game/HelpPanel.h"
 #include "game/LogicStateMachine.h"
 #include "menu/ContinueGame.h"
+#include "menu/MenuMgr.h"
 #include "game/GameLogic.h"
 #include "rewards/AdManager.h"
 #include "rewards/ShopMgr.h"
@@ -81,7 +82,7 @@ void MS_Start::OnKeepPlayingBtn() {
 }
 
 void MS_Start::OnUpdate() {
-  if (!Engine::Input::Current().IsKeyDown("Escape")) return;
+  if (!Engine::Input::Current().IsKeyDown("Escape") || MenuMgr::EscapeTakenByOverlay()) return;
   if (m_HelpUI && m_HelpUI->IsShownSelf()) {
     OnHelpUICloseBtn();
   } else if (m_QuitPrompt && m_QuitPrompt->IsShownSelf()) {

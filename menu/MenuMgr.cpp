@@ -1,5 +1,9 @@
 #include "menu/MenuMgr.h"
 
+#include "engine/core/Object.h"
+#include "rewards/DemoStore.h"
+#include "rewards/OnlineTimeRewardMgr.h"
+#include "rewards/ShopMgr.h"
 #include "services/analytics/UmengMgr.h"
 
 void MenuMgr::OnStart() {
@@ -14,3 +18,16 @@ void MenuMgr::OnStart() {
 void MenuMgr::OnShown() { UmengMgr::PageBegin("Menu"); }
 
 void MenuMgr::OnHidden() { UmengMgr::PageEnd("Menu"); }
+
+bool MenuMgr::EscapeTakenByOverlay() {
+  if (auto* store = Engine::Object::FindObjectOfType<DemoStore>(); store && !store->Pending().empty()) {
+    store->OnCancelBtn();
+    return true;
+  }
+  if (ShopMgr::mInstance && ShopMgr::mInstance->ShownVariant()) {
+    ShopMgr::mInstance->OnReturnBtn();
+    return true;
+  }
+  const OnlineTimeRewardMgr* gifts = OnlineTimeRewardMgr::mInstance;
+  return gifts && gifts->m_BlackMask && gifts->m_BlackMask->IsShownInHierarchy();
+}

@@ -325,9 +325,10 @@ void MenuScene::Build() {
   BuildCategoryList(levelUI->GetObject(), level);
   BuildPackList(levelUI->GetObject(), level);
   BuildUpPanel(levelUI->GetObject(), level);
-  BuildUnlockPanel(root, level);
-  BuildHelp(root, start);
-  BuildQuitPrompt(root, start);
+  Object* dialogs = UiFactory::CreateCanvas("DialogCanvas", kDialogSortingOrder)->GetObject();
+  BuildUnlockPanel(dialogs, level);
+  BuildHelp(dialogs, start);
+  BuildQuitPrompt(dialogs, start);
   level->m_LevelUI = levelUI->GetObject();
   start->m_StartUI->Hide();
   levelUI->GetObject()->Hide();

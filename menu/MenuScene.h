@@ -5,5 +5,7 @@
 class MenuScene {
  public:
   static constexpr const char* kName = "Menu";
+  // Over the floating gift button (60), under the shop (70).
+  static constexpr int kDialogSortingOrder = 65;
   static void Build();
 };

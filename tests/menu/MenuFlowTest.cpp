@@ -14,6 +14,8 @@
 #include "menu/PackBoxMgr.h"
 #include "menu/PlayButton.h"
 #include "menu/UnlockPanel.h"
+#include "rewards/OnlineTimeRewardPrefab.h"
+#include "rewards/ShopMgr.h"
 #include "services/GlobalObjs.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -69,6 +71,30 @@ TEST(MenuFlow, TheLogoLeadsToTheTitleKeepingTheServicesAndATapOfANewPlayerStarts
   f.Tap(Object::Find("PlayButton"));
   ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
   EXPECT_EQ(f.playedLevel, 1) << "a new player's tap continues the game: level 1";
+}
+
+TEST(MenuFlow, EscapeClosesTheShopBeforeAskingToQuitAndTheDialogsCoverTheGiftButton) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  f.Tap(Object::Find("ShopButton"));
+  f.game.RunFrames(30);
+  ASSERT_NE(ShopMgr::mInstance, nullptr);
+  ASSERT_NE(ShopMgr::mInstance->ShownVariant(), nullptr);
+  f.PressKey("Escape");
+  f.game.RunFrames(30);
+  EXPECT_EQ(ShopMgr::mInstance->ShownVariant(), nullptr) << "Escape closes the shop";
+  EXPECT_FALSE(MenuFixture::IsShown("QuitPrompt")) << "and asks nothing behind it";
+  f.PressKey("Escape");
+  f.game.RunFrames(5);
+  EXPECT_TRUE(MenuFixture::IsShown("QuitPrompt"));
+
+  for (const char* dialog : {"QuitPrompt", "HelpUI", "UnlockPanel"}) {
+    Object* object = Object::Find(dialog);
+    ASSERT_NE(object, nullptr) << dialog;
+    auto* canvas = object->GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr) << dialog;
+    EXPECT_GT(canvas->mSortingOrder, OnlineTimeRewardPrefab::kSortingOrder) << dialog << " is drawn over the gift button";
+  }
 }
 
 TEST(MenuFlow, AMenuOpenedDirectlyGoesThroughStart) {
