@@ -115,7 +115,7 @@ class Searcher {
     if (!mSet.HasRoomFor(mSet.Size() + mChildren.size())) {
       // Growing the set in place would hold the old slots and the new ones
       // at once; rebuilding it from the layers holds only the new.
-      RebuildSet(depth, (mSet.Size() + mChildren.size()) * 3 / 2);
+      RebuildSet(depth, (mSet.Size() + mChildren.size()) * 13 / 10);
     }
     mSlots.resize(mChildren.size());
     for (size_t i = 0; i < mChildren.size(); ++i) mSlots[i] = mSet.SlotOf(mChildren[i]);
@@ -132,13 +132,16 @@ class Searcher {
   }
 
   // Room in the set for expanding layer `depth`: that layer, the one before
-  // it and the one to come, guessed from the growth of the last two.
+  // it and part of the one to come, guessed from the growth of the last two.
   void PrepareSet(size_t depth) {
     const size_t before = mLayers.LayerSize(depth - 1);
     const size_t current = mLayers.LayerSize(depth);
     const double growth = std::clamp(static_cast<double>(current) / static_cast<double>(std::max<size_t>(before, 1)),
                                      1.0, 3.0);
-    RebuildSet(depth, before + current + static_cast<size_t>(static_cast<double>(current) * growth * 1.1));
+    // Half the growth so far: a guess too high is memory held to the end of
+    // the search (its last layer is cut short by the goal), one too low
+    // costs a rebuild or two.
+    RebuildSet(depth, before + current + static_cast<size_t>(static_cast<double>(current) * growth * 0.5));
   }
 
   // Empties the set, sizes it for `expected` keys and fills it with every
