@@ -1,0 +1,105 @@
+#include "solver/LayoutClimber.h"
+
+#include <algorithm>
+
+#include "board/BoardData.h"
+#include "board/BlockTemplate.h"
+#include "solver/AutomaticBoardBuilder.h"
+#include "solver/BuildRandom.h"
+
+using DataOfBoard::BoardData;
+using EOutcome = UnsolveResult::EOutcome;
+
+namespace {
+
+// A fresh layout fills about this share of the board's cells.
+constexpr int kFillPercent = 65;
+
+std::unique_ptr<BoardData> RedOnly(uint8_t size) {
+  auto board = std::make_unique<BoardData>(size, size);
+  const auto red = DataOfBoard::BlockTemplate::GetTemplateBlock(GlobalDefine::EBlockType::H_2, true);
+  board->TryAddBlockFromTemplate(*red, board->GetExitCell()->mRow, 0, true);
+  return board;
+}
+
+int FilledCells(const BoardData& board) {
+  return static_cast<int>(board.Row()) * board.Col() - static_cast<int>(board.GetAllEmptyCells().size());
+}
+
+std::unique_ptr<BoardData> FreshLayout(uint8_t size, BuildRandom& random, std::span<const GlobalDefine::EBlockType> excluded) {
+  auto board = RedOnly(size);
+  const int wanted = size * size * kFillPercent / 100;
+  while (FilledCells(*board) < wanted && AutomaticBoardBuilder::AddOneRandBlockToBoard(*board, random, excluded)) {
+  }
+  return board;
+}
+
+// One non-red block of the board, drawn at random.
+uint8_t RandomBlock(const BoardData& board, BuildRandom& random) {
+  std::vector<uint8_t> ids;
+  for (const auto& block : board.BlockDic()) {
+    if (!block.IsRed()) ids.push_back(block.BlockID());
+  }
+  return ids.empty() ? 0 : ids[random.Next(static_cast<uint32_t>(ids.size()))];
+}
+
+// The layout one change away from `from`; null when the change drawn could
+// not be made.
+std::unique_ptr<BoardData> Changed(const DataOfBoard::BoardSnapshot& from, BuildRandom& random,
+                                   std::span<const GlobalDefine::EBlockType> excluded) {
+  auto board = BoardData::CreateFromSnapshot(from);
+  const uint32_t kind = random.Next(4);
+  if (kind != 0) {
+    const uint8_t id = RandomBlock(*board, random);
+    if (id == 0) return nullptr;
+    board->DeleteBlock(id);
+    if (kind == 1) return board;  // removed
+  }
+  // Added, or (after the removal) moved and perhaps changed in type.
+  if (!AutomaticBoardBuilder::AddOneRandBlockToBoard(*board, random, excluded)) return nullptr;
+  return board;
+}
+
+}  // namespace
+
+LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
+  Result result;
+  if (settings.mSize < 4) return result;
+  BuildRandom random(settings.mSeed);
+  Unsolver unsolver;
+  auto unsolve = [&](const BoardData& board) {
+    if (AutomaticBoardBuilder::IsExitTotallyBlocked(board)) return UnsolveResult{};
+    ++result.mSteps;
+    return unsolver.Run(board, settings.mMaxStates, false);
+  };
+
+  UnsolveResult current;
+  int sinceBest = 0;
+  while (result.mSteps < settings.mSteps) {
+    if (settings.mCancel && *settings.mCancel) return result;
+    if (current.mOutcome != EOutcome::Hardest || sinceBest >= settings.mPatience) {
+      current = unsolve(*FreshLayout(settings.mSize, random, settings.mExcludedTypes));
+      sinceBest = 0;
+      continue;
+    }
+    ++sinceBest;
+    const auto candidate = Changed(*current.mHardest, random, settings.mExcludedTypes);
+    if (!candidate) continue;
+    UnsolveResult tried = unsolve(*candidate);
+    if (tried.mOutcome != EOutcome::Hardest) continue;
+    const int gain = tried.mMoves - current.mMoves;
+    const bool keep = gain > 0 || (gain == 0 && random.Next(2) == 0) || (gain >= -2 && random.Next(50) == 0);
+    if (!keep) continue;
+    current = std::move(tried);
+    if (result.mBest.mOutcome != EOutcome::Hardest || current.mMoves > result.mBest.mMoves) {
+      result.mBest = current;
+      sinceBest = 0;
+      if (current.mMoves >= settings.mTarget) break;
+    }
+  }
+  if (result.mBest.mOutcome != EOutcome::Hardest) return result;
+  // The chain only for the layout that is kept.
+  result.mBest = unsolver.Run(*result.mBest.mHardest, settings.mMaxStates, true);
+  result.mReached = result.mBest.mMoves >= settings.mTarget;
+  return result;
+}
