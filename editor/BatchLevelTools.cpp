@@ -14,6 +14,7 @@
 #include "menu/PreviewCreator.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
+#include "solver/LayoutClimber.h"
 
 namespace fs = std::filesystem;
 using DataOfBoard::BoardData;
@@ -179,7 +180,12 @@ std::optional<double> BatchLevelTools::StepBatchBuild() {
       continue;
     }
     ++mJobsInFlight;
-    const uint32_t seed = mSeed ? *mSeed + *id : AutomaticBoardBuilder::ClockSeed();
+    uint32_t seed = mSeed ? *mSeed + *id : AutomaticBoardBuilder::ClockSeed();
+    if (record->IsExpert()) {
+      // A climb depends on nothing but its seed, so a retry needs a new one.
+      std::lock_guard guard(mBuildLock);
+      seed += 0x10000u * static_cast<uint32_t>(mBuildFailures[*id]);
+    }
     mWorkers->Enqueue([this, levelID = *id, copy = *record, seed] { BuildJob(levelID, copy, seed); });
     return kPollSeconds;
   }
@@ -200,7 +206,9 @@ void BatchLevelTools::BuildJob(uint16_t levelID, LevelData record, uint32_t seed
   const std::vector<EBlockType> excluded = GetExcludedTypes(record);
   const auto size = static_cast<uint8_t>(std::clamp(record.mRow, 0, 255));
   std::vector<BoardSnapshotPtr> chain;
-  auto board = AutomaticBoardBuilder::BuildABoard(record.mUnlockMoveCnt, size, size, chain, excluded, seed, &mCancel);
+  auto board = record.IsExpert()
+                   ? LayoutClimber::BuildABoard(record.mUnlockMoveCnt, size, chain, excluded, seed, &mCancel)
+                   : AutomaticBoardBuilder::BuildABoard(record.mUnlockMoveCnt, size, size, chain, excluded, seed, &mCancel);
   if (mCancel) return;
   if (!board) {
     BuildFailed(levelID, "Build Board Failed");

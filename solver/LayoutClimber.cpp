@@ -6,6 +6,7 @@
 #include "board/BlockTemplate.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BuildRandom.h"
+#include "engine/log/Log.h"
 
 using DataOfBoard::BoardData;
 using EOutcome = UnsolveResult::EOutcome;
@@ -102,4 +103,46 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
   result.mBest = unsolver.Run(*result.mBest.mHardest, settings.mMaxStates, true);
   result.mReached = result.mBest.mMoves >= settings.mTarget;
   return result;
+}
+
+LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std::span<const EBlockType> excludeTypes,
+                                                   uint32_t seed) {
+  Settings settings;
+  settings.mTarget = target;
+  settings.mSize = row;
+  settings.mExcludedTypes.assign(excludeTypes.begin(), excludeTypes.end());
+  settings.mSeed = seed;
+  // Larger boards have far larger sets, so every step costs more there.
+  if (row >= 8) {
+    settings.mSteps = 4000;
+    settings.mPatience = 1000;
+  } else if (row == 7) {
+    settings.mSteps = 8000;
+    settings.mPatience = 2000;
+  }
+  return settings;
+}
+
+std::unique_ptr<BoardData> LayoutClimber::BuildABoard(int target, uint8_t row,
+                                                      std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
+                                                      std::span<const EBlockType> excludeTypes, uint32_t seed,
+                                                      const std::atomic<bool>* cancel) {
+  Settings settings = SettingsFor(target, row, excludeTypes, seed);
+  settings.mCancel = cancel;
+  Result result = Climb(settings);
+  if (cancel && *cancel) return nullptr;
+  const std::string layouts = std::to_string(result.mSteps) + " layouts";
+  if (!result.mReached) {
+    const std::string best = result.mBest.mOutcome == UnsolveResult::EOutcome::Hardest
+                                 ? "the best needs " + std::to_string(result.mBest.mMoves) + " moves"
+                                 : "none solvable";
+    Engine::Log::Warning("Expert board of " + std::to_string(target) + " moves not found in " + layouts + ": " + best);
+    return nullptr;
+  }
+  Engine::Log::Info("Expert board: " + std::to_string(result.mBest.mMoves) + " moves (target " +
+                    std::to_string(target) + "), " + std::to_string(result.mBest.mStates) + " states, " + layouts);
+  auto board = BoardData::CreateFromSnapshot(*result.mBest.mHardest);
+  board->mUseSteps = static_cast<uint16_t>(result.mBest.mMoves);
+  outSnapshotOfMoves = std::move(result.mBest.mChain);
+  return board;
 }

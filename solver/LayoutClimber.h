@@ -2,7 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
+
+#include "board/BoardData.h"
 
 #include "board/GlobalDefine.h"
 #include "solver/Unsolver.h"
@@ -50,4 +54,14 @@ class LayoutClimber {
   };
 
   static Result Climb(const Settings& settings);
+
+  // The climb the batch tools run for an expert level of a row x row board:
+  // the board of the best layout's hardest start with mUseSteps set, and its
+  // solution chain in outSnapshotOfMoves; null when no layout reached the
+  // target (or the build was cancelled).
+  static std::unique_ptr<DataOfBoard::BoardData> BuildABoard(
+      int target, uint8_t row, std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
+      std::span<const EBlockType> excludeTypes, uint32_t seed, const std::atomic<bool>* cancel = nullptr);
+  // The settings BuildABoard climbs with.
+  static Settings SettingsFor(int target, uint8_t row, std::span<const EBlockType> excludeTypes, uint32_t seed);
 };

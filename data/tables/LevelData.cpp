@@ -1,5 +1,8 @@
 #include "data/tables/LevelData.h"
 
+#include <algorithm>
+#include <cctype>
+
 bool LevelData::ReadFromStream(Engine::BinaryReader& reader, std::string*) {
   mID = reader.ReadUInt16();
   mBoardType = static_cast<GlobalDefine::EBoardType>(reader.ReadUInt16() & 0xFF);
@@ -8,4 +11,10 @@ bool LevelData::ReadFromStream(Engine::BinaryReader& reader, std::string*) {
   mCol = reader.ReadInt32();
   mUseBlockTyps = reader.ReadString();
   return true;
+}
+
+bool LevelData::IsExpert() const {
+  std::string text = mUseBlockTyps;
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text.find(kExpertWord) != std::string::npos;
 }

@@ -14,6 +14,7 @@ ToolCommand MakeBuildBoardCommand();
 ToolCommand MakeBatchCommand();
 ToolCommand MakePreviewsCommand();
 ToolCommand MakeIconCommand();
+ToolCommand MakeUnsolveCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -21,5 +22,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeHashCommand(),      MakeSyncMovesCommand(),  MakeRepeatedBoardsCommand(), MakeSolveCommand(),
       MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
       MakeIconCommand(),
+      MakeUnsolveCommand(),
   };
 }
