@@ -112,13 +112,21 @@ LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std:
   settings.mSize = row;
   settings.mExcludedTypes.assign(excludeTypes.begin(), excludeTypes.end());
   settings.mSeed = seed;
-  // Larger boards have far larger sets, so every step costs more there.
+  // Larger boards have far larger sets, so a step costs more there, but
+  // their hardest starts are longer and the climb reaches them sooner. A cap
+  // on the set keeps every step (and the exact check of the level later)
+  // cheap.
   if (row >= 8) {
-    settings.mSteps = 4000;
-    settings.mPatience = 1000;
+    settings.mSteps = 6000;
+    settings.mPatience = 1500;
+    settings.mMaxStates = 200'000;
   } else if (row == 7) {
-    settings.mSteps = 8000;
-    settings.mPatience = 2000;
+    settings.mSteps = 10000;
+    settings.mPatience = 2500;
+    settings.mMaxStates = 200'000;
+  } else {
+    settings.mSteps = 40000;
+    settings.mPatience = 4000;
   }
   return settings;
 }

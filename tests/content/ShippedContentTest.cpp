@@ -74,8 +74,17 @@ TEST_F(ShippedContentTest, KeepsTheShapeAndTheCurveOfItsDesign) {
   double lastMeanMoves = 0;
   int lastSize = 5;
   std::string lastTypes;
+  int lastGroup = -1;
   for (const auto& category : outline.mCategories) {
     const std::string name = "category " + std::to_string(category.mCategoryID);
+    // A group type may begin again on smaller boards with fewer kinds of
+    // block (the expert tier goes back to 6 x 6 and straight blocks), but
+    // never with fewer moves.
+    if (category.mGroupTypeID != lastGroup) {
+      lastGroup = category.mGroupTypeID;
+      lastSize = 5;
+      lastTypes.clear();
+    }
     EXPECT_GE(category.mPacks.size(), 2u) << name;
     EXPECT_LE(category.mPacks.size(), 10u) << name;
     std::vector<int> ids;

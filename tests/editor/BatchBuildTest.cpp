@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
+#include "solver/Unsolver.h"
 #include "tests/editor/BatchFixture.h"
 
 using EBlockType = GlobalDefine::EBlockType;
@@ -83,6 +84,48 @@ TEST_F(BatchBuildTest, ASecondBatchDoesNotStartWhileOneRuns) {
   EXPECT_TRUE(log.Contains("关卡已保存:</color>10"));
   EXPECT_FALSE(log.Contains("开始计算关卡12"));
   EXPECT_FALSE(log.Contains("检查关卡:11"));
+}
+
+TEST_F(BatchBuildTest, ExpertRowsGetTheHardestStartOfALayout) {
+  AddRecord(40, 16, 6, "h2 h3 v2 v3 Expert");
+  Engine::LogCapture log;
+  mTools.BatchBuildLevelMap(40, 40, false);
+  RunToEnd(mTools);
+  EXPECT_EQ(log.Count("<color=green>关卡已保存:</color>40"), 1u);
+  EXPECT_EQ(log.Count("Expert board: "), 1u);
+  auto board = BoardLoader::LoadBoardDataFromFile(40);
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*board));
+  EXPECT_EQ(board->GetUsedBlockTypeString().find_first_of("4s"), std::string::npos) << board->GetUsedBlockTypeString();
+  // The stored start is the farthest state of its layout, and its stored
+  // solution is no longer than its distance to the goal.
+  Unsolver unsolver;
+  const UnsolveResult result = unsolver.Run(*board, 1'000'000, false);
+  ASSERT_EQ(result.mOutcome, UnsolveResult::EOutcome::Hardest);
+  EXPECT_GE(result.mMoves, 16);
+  EXPECT_EQ(static_cast<int>(board->mBoardMoves->Count()), result.mMoves);
+  EXPECT_EQ(result.mHardest->Hash(), board->CreateSnapshot()->Hash());
+  // No hash library entry: its entries are the pruned solver's findings.
+  EXPECT_EQ(BoardHashLibrary::CheckHash(board->CreateSnapshot()->Hash()), BoardHashLibrary::HashNotExist);
+}
+
+TEST(BatchLevelTools, ExpertRowsAreMarkedInTheAllowedTypesText) {
+  struct Case {
+    const char* text;
+    bool expert;
+  };
+  const Case cases[] = {{"h2 h3 v2 v3 expert", true}, {"EXPERT all", true}, {"all", false}, {"h2 v2", false}};
+  for (const Case& c : cases) {
+    LevelData record;
+    record.mUseBlockTyps = c.text;
+    EXPECT_EQ(record.IsExpert(), c.expert) << c.text;
+  }
+  // The word names no block kind.
+  LevelData expert;
+  expert.mUseBlockTyps = "h2 h3 v2 v3 expert";
+  EXPECT_EQ(DataOfBoard::BoardData::GetCanUseBlockTypeStringFromLevelData(expert.mUseBlockTyps), "h2h3v2v3");
+  EXPECT_EQ(BatchLevelTools::GetExcludedTypes(expert),
+            (std::vector<EBlockType>{EBlockType::H_4, EBlockType::V_4, EBlockType::SQ_2}));
 }
 
 TEST(BatchLevelTools, ExcludedTypesFollowTheAllowedTypesText) {

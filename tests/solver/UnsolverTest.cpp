@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "board/BoardText.h"
 #include "solver/Unsolver.h"
 #include "tests/board/BoardRows.h"
+#include "tests/solver/oracle/PlainUnsolve.h"
 #include "tests/solver/oracle/RandomBoards.h"
 
 using DataOfBoard::BoardData;
@@ -17,81 +17,11 @@ using DataOfBoard::BoardSnapshotPtr;
 using EOutcome = UnsolveResult::EOutcome;
 using EMoveDir = GlobalDefine::EMoveDir;
 
+using Oracle::Codes;
+using Oracle::RedOnExit;
+using Reference = Oracle::PlainUnsolve;
+
 namespace {
-
-std::vector<uint16_t> Codes(const BoardSnapshot& snapshot) {
-  return {snapshot.Data().begin(), snapshot.Data().end()};
-}
-
-bool RedOnExit(const BoardData& board) {
-  const auto* red = board.GetRedBlock();
-  return red && red->HasCell(board.GetExitCell());
-}
-
-// The unsolving written down plainly on the board model: every state by its
-// cell codes, children by one-cell slides repeated, distances by a
-// breadth-first search from the goals over children derived again.
-struct Reference {
-  size_t states = 0;
-  size_t goals = 0;
-  int farthest = -1;
-  size_t farthestCount = 0;
-  std::map<std::vector<uint16_t>, int> distance;
-  bool capped = false;
-
-  static std::vector<std::vector<uint16_t>> Children(const std::vector<uint16_t>& codes, uint8_t size) {
-    BoardSnapshot snapshot(size, size);
-    std::ranges::copy(codes, snapshot.MutableData().begin());
-    const auto parent = BoardData::CreateFromSnapshot(snapshot);
-    std::vector<std::vector<uint16_t>> children;
-    for (const auto& block : parent->BlockDic()) {
-      for (EMoveDir dir : {EMoveDir::Left, EMoveDir::Right, EMoveDir::Up, EMoveDir::Down}) {
-        auto copy = BoardData::CreateFromSnapshot(snapshot);
-        while (copy->TryBlockMove(block.BlockID(), dir)) children.push_back(Codes(*copy->CreateSnapshot()));
-      }
-    }
-    return children;
-  }
-
-  Reference(const BoardData& board, size_t cap) {
-    const uint8_t size = board.Row();
-    std::map<std::vector<uint16_t>, std::vector<std::vector<uint16_t>>> links;
-    std::vector<std::vector<uint16_t>> queue = {Codes(*board.CreateSnapshot())};
-    links[queue[0]];
-    std::vector<std::vector<uint16_t>> goalStates;
-    for (size_t at = 0; at < queue.size(); ++at) {
-      if (queue.size() > cap) {
-        capped = true;
-        return;
-      }
-      BoardSnapshot snapshot(size, size);
-      std::ranges::copy(queue[at], snapshot.MutableData().begin());
-      if (RedOnExit(*BoardData::CreateFromSnapshot(snapshot))) goalStates.push_back(queue[at]);
-      auto children = Children(queue[at], size);
-      for (const auto& child : children) {
-        if (links.emplace(child, std::vector<std::vector<uint16_t>>{}).second) queue.push_back(child);
-      }
-      links[queue[at]] = std::move(children);
-    }
-    states = queue.size();
-    goals = goalStates.size();
-    std::vector<std::vector<uint16_t>> layer = goalStates;
-    for (const auto& goal : goalStates) distance[goal] = 0;
-    for (size_t at = 0; at < layer.size(); ++at) {
-      const int next = distance[layer[at]] + 1;
-      for (const auto& child : links[layer[at]]) {
-        if (distance.emplace(child, next).second) layer.push_back(child);
-      }
-    }
-    for (const auto& [codes, d] : distance) {
-      if (d > farthest) {
-        farthest = d;
-        farthestCount = 0;
-      }
-      if (d == farthest) ++farthestCount;
-    }
-  }
-};
 
 // Plays the chain's moves from its first board and answers whether each
 // reaches the next snapshot and the last puts the red block on the exit.
