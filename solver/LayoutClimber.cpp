@@ -127,6 +127,7 @@ LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std:
   } else {
     settings.mSteps = 40000;
     settings.mPatience = 4000;
+    settings.mMaxStates = 100'000;
   }
   return settings;
 }

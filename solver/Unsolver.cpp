@@ -1,38 +1,20 @@
 #include "solver/Unsolver.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "solver/ExactStateCodec.h"
 
 using DataOfBoard::BoardSnapshot;
 using DataOfBoard::BoardSnapshotPtr;
-using EMoveDir = GlobalDefine::EMoveDir;
 using EOutcome = UnsolveResult::EOutcome;
-
-namespace {
-
-constexpr EMoveDir kDirs[] = {EMoveDir::Left, EMoveDir::Right, EMoveDir::Up, EMoveDir::Down};
-
-bool Moves(const SearchBoard::Block& block, EMoveDir dir) {
-  return dir == EMoveDir::Left || dir == EMoveDir::Right ? block.movesHorizontally : block.movesVertically;
-}
-
-}  // namespace
 
 UnsolveResult Unsolver::Run(const DataOfBoard::BoardData& board, size_t maxStates, bool withChain) {
   return Run(*board.CreateSnapshot(), maxStates, withChain);
 }
 
-bool Unsolver::IsGoal(const SearchBoard& board) const {
-  // The board model's red block is the first red one in block order.
-  const std::span<const uint8_t> reds = board.RedBlocks();
-  uint8_t red = reds[0];
-  for (const uint8_t other : reds) {
-    if (board.Anchors()[other] < board.Anchors()[red]) red = other;
-  }
-  return board.ExitCell() >= 0 && board.CellValue(board.ExitCell()) == red + 1;
-}
-
 size_t Unsolver::Bytes() const {
-  return mIndex.MemoryBytes() + mKeys.capacity() * sizeof(uint64_t) + mFirstLink.capacity() * sizeof(uint32_t) +
+  return mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mFirstLink.capacity() * sizeof(uint32_t) +
          mLinks.capacity() * sizeof(uint32_t) + mGoals.capacity() * sizeof(uint32_t) +
          mDistance.capacity() * sizeof(uint16_t) + mQueue.capacity() * sizeof(uint32_t);
 }
@@ -40,17 +22,16 @@ size_t Unsolver::Bytes() const {
 UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool withChain) {
   UnsolveResult result;
   SearchBoard board(start);
-  if (board.RedBlocks().empty()) {
-    result.mOutcome = EOutcome::NoRedBlock;
+  if (!board.Usable() || board.RedBlocks().empty()) {
+    result.mOutcome = board.Usable() ? EOutcome::NoRedBlock : EOutcome::TooLarge;
     return result;
   }
-  const std::optional<StateKeyPacker> packer = StateKeyPacker::For(board);
-  if (!packer) {
+  const ExactStateCodec codec(board);
+  if (!codec.FitsWord()) {
     result.mOutcome = EOutcome::TooLarge;
     return result;
   }
-  const size_t blockCount = board.BlockCount();
-  mAnchors.resize(blockCount);
+  Expander expander(board, codec);
   mIndex.Clear();
   mKeys.clear();
   mFirstLink.clear();
@@ -59,34 +40,22 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
 
   // The whole set, breadth-first from the given board; each state's links
   // are the numbers of its children.
-  const uint64_t startKey = packer->Pack(board.StartState());
+  const Key startKey = codec.Encode<Key>(board.StartState());
   mIndex.Insert(startKey);
   mKeys.push_back(startKey);
   for (size_t state = 0; state < mKeys.size(); ++state) {
-    const uint64_t key = mKeys[state];
-    packer->Unpack(key, mAnchors);
-    board.Load(mAnchors);
-    if (IsGoal(board)) mGoals.push_back(static_cast<uint32_t>(state));
     mChildren.clear();
-    for (size_t b = 0; b < blockCount; ++b) {
-      const SearchBoard::Block& block = board.BlockAt(b);
-      for (const EMoveDir dir : kDirs) {
-        if (!Moves(block, dir)) continue;
-        const SearchBoard::Anchor origin = board.Anchors()[b];
-        const uint64_t step = packer->Step(b, dir);
-        uint64_t child = key;
-        while (board.TrySlide(b, dir)) {
-          child += step;
-          mChildren.push_back(child);
-        }
-        if (child != key) board.Replace(b, origin);
-      }
-    }
+    expander.Expand(mKeys[state], [this](const Expander::Child& child) {
+      mChildren.push_back(child.key);
+      return true;
+    });
+    // The board holds the parent again.
+    if (expander.IsGoal()) mGoals.push_back(static_cast<uint32_t>(state));
     result.mSlideResults += mChildren.size();
     // Every child's slot starts loading before the first is looked at.
-    for (const uint64_t child : mChildren) mIndex.Prefetch(child);
+    for (const Key child : mChildren) mIndex.Prefetch(child);
     mFirstLink.push_back(static_cast<uint32_t>(mLinks.size()));
-    for (const uint64_t child : mChildren) {
+    for (const Key child : mChildren) {
       const StateIndexMap::Found found = mIndex.Insert(child);
       if (found.added) mKeys.push_back(child);
       mLinks.push_back(found.index);
@@ -114,7 +83,7 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
   for (const uint32_t goal : mGoals) mDistance[goal] = 0;
   for (size_t at = 0; at < mQueue.size(); ++at) {
     const uint32_t state = mQueue[at];
-    const uint16_t next = static_cast<uint16_t>(mDistance[state] + 1);
+    const auto next = static_cast<uint16_t>(mDistance[state] + 1);
     for (uint32_t link = mFirstLink[state]; link < mFirstLink[state + 1]; ++link) {
       const uint32_t child = mLinks[link];
       if (mDistance[child] != kFar) continue;
@@ -122,59 +91,55 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
       mQueue.push_back(child);
     }
   }
-  // The queue ends in the farthest layer.
   const uint16_t farthest = mDistance[mQueue.back()];
-  uint64_t hardestKey = mKeys[mQueue.back()];
-  size_t hardestCount = 0;
-  for (auto it = mQueue.rbegin(); it != mQueue.rend() && mDistance[*it] == farthest; ++it) {
-    hardestKey = std::min(hardestKey, mKeys[*it]);
-    ++hardestCount;
-  }
+  const Key hardest = FirstOfFarthest(expander, farthest);
   result.mOutcome = EOutcome::Hardest;
   result.mMoves = farthest;
-  result.mHardestCount = hardestCount;
-  result.mHardestKey = hardestKey;
   result.mPeakBytes = Bytes();
-  packer->Unpack(hardestKey, mAnchors);
-  board.Load(mAnchors);
+  for (auto it = mQueue.rbegin(); it != mQueue.rend() && mDistance[*it] == farthest; ++it) ++result.mHardestCount;
+  expander.Load(hardest);
   result.mHardest = board.CreateSnapshot();
-  if (withChain) Chain(board, *packer, hardestKey, farthest, result.mChain);
+  if (withChain) Chain(expander, hardest, farthest, result.mChain);
   return result;
 }
 
-void Unsolver::Chain(SearchBoard& board, const StateKeyPacker& packer, uint64_t hardestKey, int moves,
-                     std::vector<BoardSnapshotPtr>& outChain) {
-  outChain.clear();
-  uint64_t key = hardestKey;
-  packer.Unpack(key, mAnchors);
-  board.Load(mAnchors);
-  outChain.push_back(board.CreateSnapshot());
-  for (int left = moves; left > 0; --left) {
-    board.BlockOrder(mOrder);
-    bool stepped = false;
-    for (const uint8_t b : mOrder) {
-      const SearchBoard::Block& block = board.BlockAt(b);
-      for (const EMoveDir dir : kDirs) {
-        if (!Moves(block, dir)) continue;
-        const SearchBoard::Anchor origin = board.Anchors()[b];
-        uint64_t child = key;
-        while (board.TrySlide(b, dir)) {
-          child += packer.Step(b, dir);
-          const uint32_t index = mIndex.Find(child);
-          if (index != StateIndexMap::kNone && mDistance[index] == left - 1) {
-            stepped = true;
-            break;
-          }
-        }
-        if (stepped) {
-          key = child;
-          break;
-        }
-        if (child != key) board.Replace(b, origin);
-      }
-      if (stepped) break;
+Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander, uint16_t farthest) {
+  const SearchBoard& board = expander.Board();
+  std::vector<size_t> byID(board.BlockCount());
+  std::iota(byID.begin(), byID.end(), size_t{0});
+  std::ranges::sort(byID, [&](size_t a, size_t b) { return board.BlockAt(a).id < board.BlockAt(b).id; });
+  std::vector<SearchBoard::Anchor> anchors(board.BlockCount());
+  std::vector<SearchBoard::Anchor> best;
+  std::vector<SearchBoard::Anchor> candidate(board.BlockCount());
+  Key bestKey = 0;
+  for (auto it = mQueue.rbegin(); it != mQueue.rend() && mDistance[*it] == farthest; ++it) {
+    expander.Codec().Decode(mKeys[*it], std::span<SearchBoard::Anchor>(anchors));
+    for (size_t i = 0; i < byID.size(); ++i) candidate[i] = anchors[byID[i]];
+    if (best.empty() || candidate < best) {
+      best = candidate;
+      bestKey = mKeys[*it];
     }
-    // A state at distance d always has a child at d - 1; the board now holds it.
-    outChain.push_back(board.CreateSnapshot());
+  }
+  return bestKey;
+}
+
+void Unsolver::Chain(Expander& expander, Key hardest, int moves, std::vector<BoardSnapshotPtr>& outChain) {
+  outChain.clear();
+  expander.Load(hardest);
+  outChain.push_back(expander.Board().CreateSnapshot());
+  Key key = hardest;
+  for (int left = moves; left > 0; --left) {
+    // The first child in the solver's order that is one move nearer a goal;
+    // a state d moves away always has one.
+    Key nearer = key;
+    expander.Expand(key, [&](const Expander::Child& child) {
+      const uint32_t index = mIndex.Find(child.key);
+      if (index == StateIndexMap::kNone || mDistance[index] != left - 1) return true;
+      nearer = child.key;
+      return false;
+    });
+    key = nearer;
+    expander.Load(key);
+    outChain.push_back(expander.Board().CreateSnapshot());
   }
 }

@@ -6,9 +6,9 @@
 
 #include "board/BoardData.h"
 #include "board/BoardSnapshot.h"
+#include "solver/ExactExpander.h"
 #include "solver/SearchBoard.h"
 #include "solver/StateIndexMap.h"
-#include "solver/StateKeyPacker.h"
 
 // What unsolving a board found.
 struct UnsolveResult {
@@ -17,7 +17,7 @@ struct UnsolveResult {
     NoGoal,      // the whole set was explored and holds no goal state
     CapReached,  // the set holds more than the cap allowed; nothing else is known
     NoRedBlock,  // no goal can be defined
-    TooLarge,    // the board's states do not fit one 64-bit key
+    TooLarge,    // the board's states do not fit one machine word
   };
   EOutcome mOutcome = EOutcome::NoGoal;
   // States explored: the size of the reachable set unless the cap was reached.
@@ -28,11 +28,9 @@ struct UnsolveResult {
   int mMoves = 0;
   size_t mHardestCount = 0;
   uint64_t mSlideResults = 0;
-  // The hardest start, its packed key (for callers that change the layout
-  // further) and, when asked for, its shortest solution as a chain of
-  // snapshots from the start to a goal.
+  // The hardest start and, when asked for, its shortest solution as a chain
+  // of snapshots from the start to a goal.
   DataOfBoard::BoardSnapshotPtr mHardest;
-  uint64_t mHardestKey = 0;
   std::vector<DataOfBoard::BoardSnapshotPtr> mChain;
   // Bytes held at the largest: the state numbers, keys, links and distances.
   size_t mPeakBytes = 0;
@@ -47,13 +45,14 @@ struct UnsolveResult {
 // board, numbering each state the first time it is met and recording, for
 // every state, the numbers of its children (one move each: one block, one
 // way, any distance). The goal states are those whose red block covers the
-// exit cell. A second breadth-first search runs over the recorded links from
+// exit cell (states are packed and children derived as by the exact
+// search). A second breadth-first search runs over the recorded links from
 // all goal states at once, which gives each state its distance to the
 // nearest goal: exactly the length of its shortest solution, because a
 // solution is a path in the same graph. The farthest state is the hardest
-// start; among several equally far ones the one with the smallest packed key
-// is taken, which depends only on the layout, never on the starting board or
-// the run.
+// start; among several equally far ones the one whose block anchors, taken
+// in block id order, come first is taken, which depends only on the layout,
+// never on the starting board or the run.
 //
 // The solution is read off the distances: from the hardest start, take
 // every time the first child (blocks in block order, directions Left,
@@ -74,9 +73,13 @@ class Unsolver {
  private:
   static constexpr uint16_t kFar = UINT16_MAX;
 
-  bool IsGoal(const SearchBoard& board) const;
-  void Chain(SearchBoard& board, const StateKeyPacker& packer, uint64_t hardestKey, int moves,
-             std::vector<DataOfBoard::BoardSnapshotPtr>& outChain);
+  using Key = uint64_t;
+  using Expander = ExactExpander<Key>;
+
+  // Of the states in the farthest layer (the end of the queue), the one
+  // whose anchors in block id order come first.
+  Key FirstOfFarthest(Expander& expander, uint16_t farthest);
+  void Chain(Expander& expander, Key hardest, int moves, std::vector<DataOfBoard::BoardSnapshotPtr>& outChain);
   size_t Bytes() const;
 
   StateIndexMap mIndex;
@@ -86,7 +89,5 @@ class Unsolver {
   std::vector<uint32_t> mGoals;
   std::vector<uint16_t> mDistance;
   std::vector<uint32_t> mQueue;
-  std::vector<uint64_t> mChildren;
-  std::vector<SearchBoard::Anchor> mAnchors;
-  std::vector<uint8_t> mOrder;
+  std::vector<Key> mChildren;
 };

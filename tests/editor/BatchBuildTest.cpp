@@ -95,7 +95,7 @@ TEST_F(BatchBuildTest, ExpertRowsGetTheHardestStartOfALayout) {
   EXPECT_EQ(log.Count("Expert board: "), 1u);
   auto board = BoardLoader::LoadBoardDataFromFile(40);
   ASSERT_TRUE(board);
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*board));
+  EXPECT_EQ(board->StoredSolutionProblem(), "");
   EXPECT_EQ(board->GetUsedBlockTypeString().find_first_of("4s"), std::string::npos) << board->GetUsedBlockTypeString();
   // The stored start is the farthest state of its layout, and its stored
   // solution is no longer than its distance to the goal.

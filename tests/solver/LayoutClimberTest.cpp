@@ -20,6 +20,7 @@ LayoutClimber::Settings Straight(int target, uint32_t seed) {
   settings.mExcludedTypes = {EBlockType::H_4, EBlockType::V_4, EBlockType::SQ_2};
   settings.mSeed = seed;
   settings.mSteps = 3000;
+  settings.mMaxStates = 100'000;
   return settings;
 }
 
@@ -62,10 +63,11 @@ TEST(LayoutClimberTest, TheSeedAloneDecidesTheClimb) {
 
 TEST(LayoutClimberTest, ATargetOutOfReachGivesTheBestFoundAndNoBoard) {
   LayoutClimber::Settings settings = Straight(200, 5);
-  settings.mSteps = 300;
+  settings.mSteps = 100;
+  settings.mMaxStates = 20'000;
   const LayoutClimber::Result result = LayoutClimber::Climb(settings);
   EXPECT_FALSE(result.mReached);
-  EXPECT_EQ(result.mSteps, 300);
+  EXPECT_EQ(result.mSteps, 100);
   ASSERT_EQ(result.mBest.mOutcome, UnsolveResult::EOutcome::Hardest);
   EXPECT_GT(result.mBest.mMoves, 0);
   EXPECT_FALSE(result.mBest.mChain.empty());

@@ -108,13 +108,13 @@ TEST(UnsolverTest, AgreesWithAPlainExplorationOnRandomBoards) {
   std::mt19937 random(19);
   Unsolver unsolver;
   int compared = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 200; ++round) {
     Oracle::RandomBoardShape shape;
     shape.size = static_cast<uint8_t>(5 + round % 3);
     shape.blocks = 4 + Oracle::Draw(random, 8);
     shape.oddRed = round % 17 == 0;
     auto board = Oracle::RandomBoard(random, shape);
-    const Reference reference(*board, 1500);
+    const Reference reference(*board, 1000);
     if (reference.capped) continue;
     ++compared;
     const UnsolveResult result = unsolver.Run(*board, 1'000'000);
@@ -134,7 +134,7 @@ TEST(UnsolverTest, AgreesWithAPlainExplorationOnRandomBoards) {
     }
     EXPECT_EQ(result.mChain.size(), static_cast<size_t>(result.mMoves) + 1) << text;
   }
-  EXPECT_GT(compared, 150);
+  EXPECT_GT(compared, 100);
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
-#include "editor/BatchLevelTools.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
-#include "support/TempFolder.h"
-#include "tool/ToolTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tool/ToolTestSupport.h"
 
 using namespace DataOfBoard;
 
@@ -50,7 +49,7 @@ TEST(UnsolveCommand, WritesTheHardestStartWithItsShortestSolution) {
   auto written = ReadLevel(out);
   EXPECT_EQ(BoardText::ToRows(*written), kHardest);
   EXPECT_EQ(written->mUseSteps, 2);
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*written));
+  EXPECT_EQ(written->StoredSolutionProblem(), "");
 
   ToolResult json = RunTool({"unsolve", folder.File("small.bytes"), "--out", out, "--json"});
   ASSERT_EQ(json.code, 0) << json.err;
