@@ -117,8 +117,8 @@ LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std:
   // on the set keeps every step (and the exact check of the level later)
   // cheap.
   if (row >= 8) {
-    settings.mSteps = 6000;
-    settings.mPatience = 1500;
+    settings.mSteps = 4000;
+    settings.mPatience = 1000;
     settings.mMaxStates = 200'000;
   } else if (row == 7) {
     settings.mSteps = 10000;
