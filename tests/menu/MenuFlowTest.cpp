@@ -127,8 +127,9 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("CategoryList"); }, 30));
   f.game.RunFrames(60);
   f.Screenshot("categories");
-  EXPECT_EQ(ShownTextOf("PageText"), "1/4");
-  EXPECT_EQ(Object::FindObjectsOfType<CategoryItem>().size(), 16u);
+  // Five group types, the expert tier last, of four categories each.
+  EXPECT_EQ(ShownTextOf("PageText"), "1/5");
+  EXPECT_EQ(Object::FindObjectsOfType<CategoryItem>().size(), 20u);
   ASSERT_NE(ItemOf(1), nullptr);
   EXPECT_TRUE(ItemOf(1)->m_PlayIcon->IsShownSelf());
   EXPECT_FALSE(ItemOf(2)->m_PlayIcon->IsShownSelf());
@@ -162,7 +163,7 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   // The right arrow moves to the next group type.
   f.Tap(Object::Find("PageRight"));
   f.game.RunFrames(40);
-  EXPECT_EQ(ShownTextOf("PageText"), "2/4");
+  EXPECT_EQ(ShownTextOf("PageText"), "2/5");
   EXPECT_EQ(Object::FindObjectOfType<MS_Level>()->mCurGroupTypeID, 2);
 }
 
