@@ -25,6 +25,20 @@ class Backend {
   virtual void Present(World& world) = 0;
   // The user closed the window, or the like.
   virtual bool IsQuitRequested() const = 0;
+
+  // Sees every frame's input right after PollInput, before any component
+  // does: an immediate-mode interface drawn over the scene begins its frame
+  // there. One at a time; not owned.
+  class FrameStartListener {
+   public:
+    virtual ~FrameStartListener() = default;
+    virtual void OnFrameStart(Input& input) = 0;
+  };
+  void SetFrameStartListener(FrameStartListener* listener) { mFrameStartListener = listener; }
+  FrameStartListener* GetFrameStartListener() const { return mFrameStartListener; }
+
+ private:
+  FrameStartListener* mFrameStartListener = nullptr;
 };
 
 }  // namespace Engine

@@ -69,6 +69,7 @@ void World::Step() {
   ++mClock.frameCount;
   mInput.BeginFrame();
   mBackend.PollInput(mInput);
+  if (Backend::FrameStartListener* listener = mBackend.GetFrameStartListener()) listener->OnFrameStart(mInput);
   MainThreadQueue::Shared().RunPending();
 
   mClock.phase = FramePhase::Starts;

@@ -38,6 +38,8 @@ void OffscreenFrame::Draw(const DrawList& list) {
   if (mDrawer) mDrawer->Draw(list);
 }
 
+SDL_Renderer* OffscreenFrame::Renderer() const { return mDrawer ? mTarget->renderer : nullptr; }
+
 RgbImage OffscreenFrame::Capture() const {
   if (!mDrawer) return {};
   return mDrawer->ReadRgb();

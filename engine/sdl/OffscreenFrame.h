@@ -6,6 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RgbImage.h"
 
+struct SDL_Renderer;
+
 namespace Engine {
 
 class SdlDrawer;
@@ -27,6 +29,8 @@ class OffscreenFrame {
   void Draw(const DrawList& list);
   RgbImage Capture() const;
   SdlDrawer* Drawer() { return mDrawer.get(); }
+  // The software renderer drawing on the frame; null when it failed.
+  SDL_Renderer* Renderer() const;
 
  private:
   struct Target;

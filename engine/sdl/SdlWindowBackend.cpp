@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/Input.h"
@@ -10,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlOverlay.h"
 #include "engine/sdl/WindowPlacement.h"
 
 namespace Engine {
@@ -108,8 +108,7 @@ Vector2 SdlWindowBackend::OutputSize() const {
 }
 
 Vector2 SdlWindowBackend::GetScreenSize() const {
-  const Vector2 output = OutputSize();
-  const RectInt area = WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+  const RectInt area = PlayArea();
   return {static_cast<float>(area.width), static_cast<float>(area.height)};
 }
 
@@ -117,7 +116,7 @@ Vector2 SdlWindowBackend::ToScreen(float x, float y) const {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(mWindow, &ww, &wh);
   const Vector2 output = OutputSize();
-  const RectInt area = WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+  const RectInt area = PlayArea();
   const float sx = output.x / static_cast<float>(std::max(1, ww)), sy = output.y / static_cast<float>(std::max(1, wh));
   return {x * sx - static_cast<float>(area.x), static_cast<float>(area.y + area.height) - y * sy};
 }
@@ -128,10 +127,9 @@ void SdlWindowBackend::PollInput(Input& input) {
 }
 
 void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
+  if (SdlOverlay* overlay = SdlOverlay::Current()) overlay->HandleEvent(e);
   switch (e.type) {
-    case SDL_QUIT:
-      mQuit = true;
-      break;
+    case SDL_QUIT: mQuit = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppEvents::ReportFocus(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppEvents::ReportFocus(false);
@@ -139,12 +137,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppEvents::ReportPause(false);
       if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowed();
       break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      AppEvents::ReportPause(true);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      AppEvents::ReportPause(false);
-      break;
+    case SDL_APP_WILLENTERBACKGROUND: AppEvents::ReportPause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: AppEvents::ReportPause(false); break;
     // Touches also arrive as mouse events; those are skipped so the first
     // finger is the pointer exactly once.
     case SDL_MOUSEBUTTONDOWN:
@@ -190,11 +184,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
       }
       if (!e.key.repeat) input.PressKey(SDL_GetKeyName(e.key.keysym.sym));
       break;
-    case SDL_KEYUP:
-      input.ReleaseKey(SDL_GetKeyName(e.key.keysym.sym));
-      break;
-    default:
-      break;
+    case SDL_KEYUP: input.ReleaseKey(SDL_GetKeyName(e.key.keysym.sym)); break;
+    default: break;
   }
 }
 
@@ -202,9 +193,14 @@ void SdlWindowBackend::DrawScene(World& world) {
   if (mDrawer) FrameComposer::ComposeWorld(world, GetScreenSize(), mList);
 }
 
-void SdlWindowBackend::DrawInPlayArea() {
+RectInt SdlWindowBackend::PlayArea() const {
   const Vector2 output = OutputSize();
-  const RectInt area = WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+  if (mFillWindow) return {0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
+  return WindowPlacement::PlayArea(static_cast<int>(output.x), static_cast<int>(output.y));
+}
+
+void SdlWindowBackend::DrawInPlayArea() {
+  const RectInt area = PlayArea();
   // The bars beside a letterboxed play area stay black; the scene clears
   // only its own area.
   SDL_RenderSetViewport(mRenderer, nullptr);
@@ -220,6 +216,7 @@ void SdlWindowBackend::Present(World& world) {
   if (!mDrawer) return;
   FrameComposer::ComposeOverlay(world, GetScreenSize(), mList);
   DrawInPlayArea();
+  if (SdlOverlay* overlay = SdlOverlay::Current()) overlay->Render(mRenderer);
   SDL_RenderPresent(mRenderer);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Backend.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rect.h"
 #include "engine/render/FrameSource.h"
 
 struct SDL_Window;
@@ -47,6 +48,12 @@ class SdlWindowBackend : public Backend, public FrameSource {
 
   void ToggleFullscreen();
   bool IsFullscreen() const;
+  // The screen is the whole window whatever its shape, instead of the
+  // portrait play area (the map editor's landscape panels).
+  void SetFillWindow(bool fill) { mFillWindow = fill; }
+
+  SDL_Window* Window() const { return mWindow; }
+  SDL_Renderer* Renderer() const { return mRenderer; }
 
  private:
   void HandleEvent(const SDL_Event& event, Input& input);
@@ -55,6 +62,7 @@ class SdlWindowBackend : public Backend, public FrameSource {
   Vector2 OutputSize() const;
   void RememberWindowed();
   void DrawInPlayArea();
+  RectInt PlayArea() const;
 
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
@@ -66,6 +74,7 @@ class SdlWindowBackend : public Backend, public FrameSource {
   // The last windowed place and size, kept while full screen.
   int mWindowedX = 0, mWindowedY = 0, mWindowedW = 0, mWindowedH = 0;
   bool mQuit = false;
+  bool mFillWindow = false;
 };
 
 }  // namespace Engine
