@@ -33,9 +33,9 @@ bool LevelFileExists(uint16_t levelID) {
 
 size_t MoveCount(const BoardData& board) { return board.mBoardMoves ? board.mBoardMoves->Count() : 0; }
 
-// Attaches the solution the chain describes and writes the level file whole;
-// false, with the failure logged, when it could not be written.
-bool SaveWithSolution(BoardData& board, uint16_t levelID, const std::vector<BoardSnapshotPtr>& chain) {
+}  // namespace
+
+bool BatchLevelTools::SaveWithSolution(BoardData& board, uint16_t levelID, const std::vector<BoardSnapshotPtr>& chain) {
   auto moves = std::make_shared<BoardMoves>(BoardMoves::CreateFromSnapshotList(chain));
   board.mUseSteps = static_cast<uint16_t>(moves->Count());
   board.mBoardMoves = std::move(moves);
@@ -46,8 +46,6 @@ bool SaveWithSolution(BoardData& board, uint16_t levelID, const std::vector<Boar
   board.WriteToStream(*writer);
   return writer->Close();
 }
-
-}  // namespace
 
 class BatchLevelTools::JobScope {
  public:

@@ -127,6 +127,11 @@ class BatchLevelTools {
 
   // The block types a level's record does not allow; empty when it says "all".
   static std::vector<EBlockType> GetExcludedTypes(const LevelData& levelData);
+  // Attaches the solution the chain describes (start first, one snapshot
+  // per move) and writes the level file of the development folder whole;
+  // false, with the failure logged, when it could not be written.
+  static bool SaveWithSolution(DataOfBoard::BoardData& board, uint16_t levelID,
+                               const std::vector<DataOfBoard::BoardSnapshotPtr>& chain);
 
  private:
   struct Routine {

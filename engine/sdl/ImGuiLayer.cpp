@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/log/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
@@ -50,30 +51,33 @@ bool Held(const Input& input, const char* name) { return input.IsKeyHeld(name) |
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(SdlWindowBackend& window, const std::string& glyphText)
+ImGuiLayer::ImGuiLayer(SdlWindowBackend& window, const std::string& glyphText, Backend* driving)
     : mBackend(window), mWindow(window.Window()) {
-  CreateContext(glyphText);
+  CreateContext(glyphText, driving);
   if (mWindow) ImGui_ImplSDL2_InitForSDLRenderer(mWindow);
   BindRenderer(window.Renderer());
 }
 
-ImGuiLayer::ImGuiLayer(HeadlessBackend& headless, const std::string& glyphText) : mBackend(headless) {
-  CreateContext(glyphText);
+ImGuiLayer::ImGuiLayer(HeadlessBackend& headless, const std::string& glyphText, Backend* driving)
+    : mBackend(headless) {
+  CreateContext(glyphText, driving);
   ImGuiIO& io = ImGui::GetIO();
   for (const auto& [key, name] : kKeys) io.KeyMap[key] = key;
 }
 
 ImGuiLayer::~ImGuiLayer() {
-  if (mBackend.GetFrameStartListener() == this) mBackend.SetFrameStartListener(nullptr);
+  if (mDriving->GetFrameStartListener() == this) mDriving->SetFrameStartListener(nullptr);
   if (SdlOverlay::Current() == this) SdlOverlay::SetCurrent(nullptr);
   if (sCurrent == this) sCurrent = nullptr;
   if (mFrameOpen) ImGui::EndFrame();
+  DropTextures();
   if (mBoundRenderer) ImGui_ImplSDLRenderer_Shutdown();
   if (mWindow) ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
 
-void ImGuiLayer::CreateContext(const std::string& glyphText) {
+void ImGuiLayer::CreateContext(const std::string& glyphText, Backend* driving) {
+  mDriving = driving ? driving : &mBackend;
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -106,14 +110,52 @@ void ImGuiLayer::CreateContext(const std::string& glyphText) {
 
   sCurrent = this;
   SdlOverlay::SetCurrent(this);
-  mBackend.SetFrameStartListener(this);
+  mDriving->SetFrameStartListener(this);
+}
+
+void ImGuiLayer::ListenTo(Backend& driving) {
+  if (mDriving->GetFrameStartListener() == this) mDriving->SetFrameStartListener(nullptr);
+  mDriving = &driving;
+  mDriving->SetFrameStartListener(this);
 }
 
 void ImGuiLayer::BindRenderer(SDL_Renderer* renderer) {
   if (renderer == mBoundRenderer) return;
+  DropTextures();
   if (mBoundRenderer) ImGui_ImplSDLRenderer_Shutdown();
   mBoundRenderer = renderer;
   if (renderer) ImGui_ImplSDLRenderer_Init(renderer);
+}
+
+void ImGuiLayer::DropTextures() {
+  for (auto& [key, uploaded] : mTextures) {
+    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+  }
+  mTextures.clear();
+}
+
+void* ImGuiLayer::TextureId(const std::shared_ptr<const Texture>& texture) {
+  if (!texture || !mBoundRenderer || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
+  // Textures gone since the last frame give their uploads back.
+  for (auto it = mTextures.begin(); it != mTextures.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = mTextures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Uploaded& uploaded = mTextures[texture.get()];
+  if (uploaded.texture && uploaded.version == texture->Version()) return uploaded.texture;
+  if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+  uploaded.owner = texture;
+  uploaded.version = texture->Version();
+  uploaded.texture = SDL_CreateTexture(mBoundRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture->Width(), texture->Height());
+  if (!uploaded.texture) return nullptr;
+  SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
+  SDL_UpdateTexture(uploaded.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
+  return uploaded.texture;
 }
 
 bool ImGuiLayer::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }

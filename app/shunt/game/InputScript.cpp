@@ -26,6 +26,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"drag", {5, 1, 0, 0, false}},        {"key", {0, 0, 1, 8, false}},
       {"drag-cell", {4, 0, 0, 0, true}},    {"click-object", {0, 0, 1, 0, false}},
       {"screenshot", {0, 0, 1, 0, false}},  {"expect-state", {0, 0, 1, 0, false}},
+      {"click-cell", {2, 0, 0, 0, true}},   {"type", {0, 0, 1, 63, false}},
   };
   return kShapes;
 }
@@ -92,6 +93,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& path, const std
       command.numbers.push_back(value);
     }
     for (; next < tokens.size(); ++next) command.words.push_back(tokens[next]);
+    // What is typed is the rest of the line as written, spaces and all.
+    if (command.name == "type") {
+      const size_t start = line.find_first_not_of(" \t", line.find("type") + 4);
+      const size_t end = line.find_last_not_of(" \t\r");
+      command.words = {line.substr(start, end - start + 1)};
+    }
     if (command.name == "key") {
       for (size_t i = 1; i < command.words.size(); ++i) {
         std::istringstream parts(command.words[i]);

@@ -5,11 +5,12 @@
 #include <vector>
 
 // A script of player input for the game, one command a line, '#' starting a
-// comment. Coordinates are logical pixels of the 576 × 1024 screen with the
-// origin at the top-left corner:
+// comment. Coordinates are logical pixels of the 576 × 1024 screen (the map
+// editor's: 1280 × 800) with the origin at the top-left corner:
 //   wait SECONDS · frames N · down X Y · move X Y · up X Y · click X Y
 //   drag X1 Y1 X2 Y2 [SECONDS] · key NAME [MODIFIERS] · drag-cell R1 C1 R2 C2
 //   click-object NAME · screenshot FILE.png · expect-state NAME
+//   click-cell R C · type TEXT (the rest of the line, into the focused field)
 // Modifiers are ctrl, shift, alt (several joined with '+' or given apart).
 class InputScript {
  public:

@@ -71,7 +71,7 @@ bool CentreOf(const Engine::Object& object, Vector2& at) {
 
 Vector2 ScriptRunner::ToScreen(double x, double y) const {
   const Vector2 size = mBackend.GetScreenSize();
-  const float sx = size.x / InputScript::kLogicalWidth, sy = size.y / InputScript::kLogicalHeight;
+  const float sx = size.x / mLogicalSize.x, sy = size.y / mLogicalSize.y;
   return {static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
 }
 
@@ -167,6 +167,25 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
       return Vector2{at.x, at.y};
     };
     Drag(centre(n[0], n[1]), centre(n[2], n[3]), InputScript::kDefaultDragSeconds);
+  } else if (c.name == "click-cell") {
+    const Board* board = BoardOnScreen();
+    if (!board || !board->mBoardData) return "no board is on screen";
+    if (n[0] >= board->mBoardData->Row() || n[1] >= board->mBoardData->Col()) {
+      return "cell (" + std::to_string(static_cast<int>(n[0])) + ", " + std::to_string(static_cast<int>(n[1])) +
+             ") is not on the board";
+    }
+    const Vector3 at3 = board->CellCenterInScreenSpace(static_cast<uint8_t>(n[0]), static_cast<uint8_t>(n[1]));
+    const Vector2 at{at3.x, at3.y};
+    mBackend.PointerMove(at);
+    Frames(1);
+    mBackend.PointerDown(at);
+    Frames(1);
+    mBackend.PointerUp(at);
+    Frames(1);
+  } else if (c.name == "type") {
+    if (!mTypeText) return "there is no text field to type into";
+    mTypeText(c.words[0]);
+    Frames(1);
   } else if (c.name == "click-object") {
     const Engine::Object* found = nullptr;
     mWorld.ForEachObject([&](Engine::Object& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/shunt/game/InputScript.h"
@@ -25,6 +26,10 @@ class ScriptRunner {
   // "FILE:LINE: reason" in *message.
   EStatus Run(const InputScript& script, std::string* message);
 
+  // What `type` lines type into; without it they cannot be carried out.
+  void SetTypeText(std::function<void(const std::string&)> typeText) { mTypeText = std::move(typeText); }
+  // The logical screen the script's points are given on (the game's by default).
+  void SetLogicalSize(Engine::Vector2 size) { mLogicalSize = size; }
   // A point of the script (logical pixels, top-left origin) on the screen.
   Engine::Vector2 ToScreen(double x, double y) const;
   // The current state of the scene's state machine, empty without one.
@@ -43,4 +48,6 @@ class ScriptRunner {
   ScriptBackend& mBackend;
   Engine::FrameSource* mFrames;
   bool mScreenshotFailed = false;
+  std::function<void(const std::string&)> mTypeText;
+  Engine::Vector2 mLogicalSize{InputScript::kLogicalWidth, InputScript::kLogicalHeight};
 };

@@ -1,0 +1,171 @@
+#include "app/shunt-editor/editor/EditorRunner.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/shunt-editor/editor/EditorReport.h"
+#include "app/shunt-tool/commands/ToolArgs.h"
+#include "app/shunt/game/GameAssets.h"
+#include "app/shunt/game/InputScript.h"
+#include "app/shunt/game/ScriptBackend.h"
+#include "app/shunt/game/ScriptRunner.h"
+#include "editor/EditorInput.h"
+#include "editor/EditorPanels.h"
+#include "editor/MapEditor.h"
+#include "editor/MapEditorScene.h"
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/io/HostEnvironment.h"
+#include "engine/log/LogCapture.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/sdl/ImGuiLayer.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlWindowBackend.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: shunt-editor [--headless] [--level ID] [--frames N] [--input-script FILE] [--report FILE.json] "
+    "[--screenshot FILE.png]";
+
+struct Options {
+  std::optional<uint16_t> level;
+  std::optional<long long> frames;
+  std::optional<InputScript> script;
+  std::optional<std::string> report;
+  std::optional<std::string> screenshot;
+};
+
+// The editor's own Chinese texts, so the panels' font carries every glyph.
+constexpr const char* kGlyphs =
+    "未打开关卡当前地图输入关卡名称快捷命令有未保存数据未选择未播放盘面无解有解步计算中没有选中正确的块"
+    "所有任务完成所有关卡检查完成开始计算关卡关卡计算完成关卡已保存检查关卡没问题解题步骤无效重算开始算关卡"
+    "关卡重算完成步数关卡重算保存失败盘面无解已删除回收完成回收关卡回收站恢复关卡检查关卡数据并从回收站恢复完成";
+
+int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, Engine::ImGuiLayer& layer, const Options& options,
+               bool endless, std::ostream& err) {
+  Engine::LogCapture log;
+  ScriptBackend backend(inner);
+  layer.ListenTo(backend);
+  Engine::World world(backend);
+  world.Scenes().Register(MapEditor::kSceneName, [] { MapEditorScene::Build(); });
+  world.Scenes().LoadNow(MapEditor::kSceneName);
+  // The editor starts in its first frame (tables, catalogue, hash library).
+  world.Step();
+  if (options.level && MapEditor::mInstance) MapEditor::mInstance->OpenLevelFromText(std::to_string(*options.level));
+  int status = 0;
+  ScriptRunner runner(world, backend, frames);
+  runner.SetLogicalSize({static_cast<float>(EditorRunner::kWidth), static_cast<float>(EditorRunner::kHeight)});
+  runner.SetTypeText([&world](const std::string& text) {
+    EditorInput::Type(text);
+    // Until the field has taken it in: it takes the keyboard a frame or two
+    // after the prompt appears.
+    for (int i = 0; i < 10 && EditorInput::IsTyping(); ++i) world.Step();
+  });
+  if (options.script) {
+    world.Step();
+    std::string message;
+    const auto result = runner.Run(*options.script, &message);
+    if (result != ScriptRunner::EStatus::Done) {
+      err << "shunt-editor: " << message << "\n";
+      status = static_cast<int>(result);
+    }
+  }
+  if (status == 0) {
+    if (endless && !options.frames && !options.script) {
+      world.Run();
+    } else {
+      const long long more = options.frames.value_or(1);
+      for (long long i = 0; i < more && !world.IsQuitRequested(); ++i) world.Step();
+    }
+  }
+  std::string error;
+  if (options.screenshot && !runner.SaveScreenshot(*options.screenshot, &error)) {
+    err << "shunt-editor: could not write " << *options.screenshot << ": " << error << "\n";
+    if (status == 0) status = 1;
+  }
+  if (options.report) {
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries()) {
+      if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.text);
+    }
+    if (!EditorReport::Write(*options.report, errors, &error)) {
+      err << "shunt-editor: " << error << "\n";
+      if (status == 0) status = 1;
+    }
+  }
+  return status;
+}
+
+int BadArguments(std::ostream& err, const std::string& why) {
+  err << "shunt-editor: " << why << "\n" << kUsage << "\n";
+  return 2;
+}
+
+// The development folder of the working directory for the session, and a
+// progress store in memory: the editor never writes a player's save.
+class EditorFolders {
+ public:
+  EditorFolders() {
+    Engine::HostEnvironment::SetResourceRoot("Assets/Resources");
+    Engine::PrefsStore::SetShared(std::make_unique<Engine::PrefsStore>(""));
+  }
+  ~EditorFolders() {
+    Engine::PrefsStore::SetShared(nullptr);
+    Engine::HostEnvironment::SetResourceRoot("");
+  }
+  EditorFolders(const EditorFolders&) = delete;
+  EditorFolders& operator=(const EditorFolders&) = delete;
+};
+
+}  // namespace
+
+int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ToolArgs parsed(args, {"level", "frames", "input-script", "report", "screenshot"}, {"headless", "help"});
+  Options options;
+  options.frames = parsed.Number("frames", 1, 1000000);
+  const auto level = parsed.Number("level", 0, 65535);
+  if (!parsed.Ok()) return BadArguments(err, parsed.Error());
+  if (!parsed.Positionals().empty()) return BadArguments(err, "unexpected argument " + parsed.Positionals().front());
+  if (parsed.Has("help")) {
+    out << kUsage << "\n";
+    return 0;
+  }
+  if (level) options.level = static_cast<uint16_t>(*level);
+  if (const auto path = parsed.Value("input-script")) {
+    std::string error;
+    options.script = InputScript::Load(*path, &error);
+    if (!options.script) {
+      err << "shunt-editor: " << error << "\n";
+      return 2;
+    }
+  }
+  options.report = parsed.Value("report");
+  options.screenshot = parsed.Value("screenshot");
+  if (!std::filesystem::exists("Assets/Resources/Xml/Level.bytes")) {
+    err << "shunt-editor: no level table Assets/Resources/Xml/Level.bytes in the working directory "
+        << std::filesystem::current_path().string() << "\n";
+    return 2;
+  }
+  Engine::SdlPlatform platform;
+  if (!platform.Ok()) {
+    err << "shunt-editor: " << platform.Error() << "\n";
+    return 1;
+  }
+  GameAssets::Prepare();
+  EditorFolders folders;
+  if (parsed.Has("headless")) {
+    Engine::HeadlessBackend backend(Engine::HeadlessBackend::kDefaultStep, {kWidth, kHeight});
+    Engine::OffscreenRenderer renderer(backend);
+    Engine::ImGuiLayer layer(backend, kGlyphs);
+    return RunSession(backend, &renderer, layer, options, false, err);
+  }
+  Engine::SdlWindowBackend backend("Shunt map editor", kWidth, kHeight);
+  if (!backend.Ok()) {
+    err << "shunt-editor: no window could be opened\n";
+    return 1;
+  }
+  Engine::ImGuiLayer layer(backend, kGlyphs);
+  return RunSession(backend, &backend, layer, options, true, err);
+}
