@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
-
 #include <utility>
 
 #include "engine/core/Input.h"
@@ -81,8 +80,8 @@ void EditorInput::DrawPanel() {
                           ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(420, 0), ImGuiCond_Always);
   ImGui::SetNextWindowFocus();
-  const ImGuiWindowFlags flags =
-      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings;
   if (ImGui::Begin("输入##EditorInput", nullptr, flags)) {
     ImGui::TextWrapped("%s", m_Tip.c_str());
     ImGui::SetNextItemWidth(-1);

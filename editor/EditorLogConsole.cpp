@@ -20,8 +20,7 @@ class EditorLogConsole::Sink : public Engine::LogSink {
   std::shared_ptr<Shared> mShared;
 };
 
-EditorLogConsole::EditorLogConsole()
-    : mShared(std::make_shared<Shared>()), mSink(std::make_shared<Sink>(mShared)) {
+EditorLogConsole::EditorLogConsole() : mShared(std::make_shared<Shared>()), mSink(std::make_shared<Sink>(mShared)) {
   Engine::Log::AddSink(mSink);
 }
 

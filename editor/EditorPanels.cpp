@@ -1,7 +1,6 @@
 #include "editor/EditorPanels.h"
 
 #include <imgui.h>
-
 #include <string>
 
 #include "editor/EditorKeyBindings.h"
@@ -70,7 +69,8 @@ void EditorPanels::DrawEditorPanel(MapEditor& editor) {
   if (editor.mDirty) ImGui::TextColored(kDirtyColour, "● %s", MapEditor::kUnsavedText);
   if (calculating) {
     static constexpr const char* kSpinner = "|/-\\";
-    ImGui::TextColored(kCalculatingColour, "%c 计算中… calculating", kSpinner[static_cast<int>(ImGui::GetTime() * 8) % 4]);
+    ImGui::TextColored(kCalculatingColour, "%c 计算中… calculating",
+                       kSpinner[static_cast<int>(ImGui::GetTime() * 8) % 4]);
   }
   ImGui::Separator();
 

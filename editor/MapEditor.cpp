@@ -114,10 +114,15 @@ void MapEditor::OnUpdate() {
 }
 
 void MapEditor::PollBatchTools() {
-  if (!mBatchTools->IsRunning()) return;
-  mBatchClock += Engine::Time::DeltaTime();
-  mBatchTools->Update(mBatchClock);
-  mCalculating = mBatchTools->IsCalculating();
+  if (mBatchTools->IsRunning()) {
+    mBatchClock += Engine::Time::DeltaTime();
+    mBatchTools->Update(mBatchClock);
+  }
+  // A batch build or check holds the calculation from its start to its end.
+  if (mBatchCalculating && !mBatchTools->IsCalculating()) {
+    mBatchCalculating = false;
+    mCalculating = false;
+  }
 }
 
 void MapEditor::HandleShortcuts() {
@@ -160,9 +165,9 @@ void MapEditor::UnlessDirty(std::function<void()> action) {
     return;
   }
   Log::Warning(kUnsavedText);
-  mPendingConfirmation = Confirmation{std::string(kUnsavedText) + ": discard the changes of level " +
-                                          std::to_string(mCurLevelID) + "?",
-                                      std::move(action)};
+  mPendingConfirmation =
+      Confirmation{std::string(kUnsavedText) + ": discard the changes of level " + std::to_string(mCurLevelID) + "?",
+                   std::move(action)};
 }
 
 std::optional<uint16_t> MapEditor::ParseLevelID(const std::string& text) {
@@ -174,7 +179,8 @@ std::optional<uint16_t> MapEditor::ParseLevelID(const std::string& text) {
 
 void MapEditor::OnCreateMapBtn() {
   UnlessDirty([this] {
-    EditorInput::Show(kLevelPrompt, [this](const std::string& text) { CreateLevelFromText(text); }, nullptr);
+    EditorInput::Show(
+        kLevelPrompt, [this](const std::string& text) { CreateLevelFromText(text); }, nullptr);
   });
 }
 
@@ -228,7 +234,8 @@ void MapEditor::CreateEmptyBoard(const std::string& mapName, GlobalDefine::EBoar
 
 void MapEditor::OnLoadMapBtn() {
   UnlessDirty([this] {
-    EditorInput::Show(kLevelPrompt, [this](const std::string& text) { OpenLevelFromText(text); }, nullptr);
+    EditorInput::Show(
+        kLevelPrompt, [this](const std::string& text) { OpenLevelFromText(text); }, nullptr);
   });
 }
 
@@ -466,13 +473,20 @@ void MapEditor::StopPlayMapMoves() {
   mPlayMovesIndexText = kNotPlayingText;
 }
 
+void MapEditor::StartedBatch() {
+  if (!mBatchTools->IsCalculating()) return;
+  mBatchCalculating = true;
+  mCalculating = true;
+}
+
 void MapEditor::OnDetailLogToggle(bool value) {
   mDetailLog = value;
   AutomaticBoardBuilder::mDetailLog = value;
 }
 
 void MapEditor::InputCmd() {
-  EditorInput::Show(kCommandPrompt, [this](const std::string& text) { RunCommand(text); }, nullptr);
+  EditorInput::Show(
+      kCommandPrompt, [this](const std::string& text) { RunCommand(text); }, nullptr);
 }
 
 void MapEditor::RunCommand(const std::string& typed) {
@@ -503,7 +517,8 @@ void MapEditor::RunCommand(const std::string& typed) {
       if (IsCalculating()) return;
       StopPlayMapMoves();
       mPlayMovesIndexText = kNotPlayingText;
-      if (mBatchTools->BatchBuildLevelMap(first, last, words[0] == "b") > 0) mCalculating = true;
+      mBatchTools->BatchBuildLevelMap(first, last, words[0] == "b");
+      StartedBatch();
     });
   } else if (text.rfind("pre", 0) == 0) {
     BatchLevelTools::RefreshAllPreviews();
@@ -517,7 +532,8 @@ void MapEditor::RunCommand(const std::string& typed) {
     }
   } else if (text.rfind("check", 0) == 0) {
     ranged([&] {
-      if (mBatchTools->CheckLevel(first, last) > 0) mCalculating = true;
+      mBatchTools->CheckLevel(first, last);
+      StartedBatch();
     });
   } else if (text.rfind("r ", 0) == 0) {
     ranged([&] { mBatchTools->RecycleLevelFiles(first, last); });

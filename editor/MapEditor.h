@@ -146,6 +146,7 @@ class MapEditor : public Engine::Component {
   void UnlessDirty(std::function<void()> action);
   void AutoBuildFinished(std::shared_ptr<struct AutoBuildResult> result);
   void PollBatchTools();
+  void StartedBatch();
   static std::optional<uint16_t> ParseLevelID(const std::string& text);
 
   std::atomic<bool> mCalculating{false};
@@ -153,4 +154,5 @@ class MapEditor : public Engine::Component {
   std::shared_ptr<Engine::Sprite> mPreviewSprite;
   std::unique_ptr<BatchLevelTools> mBatchTools;
   double mBatchClock = 0;
+  bool mBatchCalculating = false;
 };

@@ -21,8 +21,7 @@ std::string DateTimeNumber() {
   localtime_r(&seconds, &local);
   char text[32];
   std::strftime(text, sizeof(text), "%Y%m%d%H%M%S", &local);
-  const auto micros =
-      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
   char fraction[8];
   std::snprintf(fraction, sizeof(fraction), "%06lld", static_cast<long long>(micros));
   return std::string(text) + fraction;

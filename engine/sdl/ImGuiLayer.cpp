@@ -58,8 +58,7 @@ ImGuiLayer::ImGuiLayer(SdlWindowBackend& window, const std::string& glyphText, B
   BindRenderer(window.Renderer());
 }
 
-ImGuiLayer::ImGuiLayer(HeadlessBackend& headless, const std::string& glyphText, Backend* driving)
-    : mBackend(headless) {
+ImGuiLayer::ImGuiLayer(HeadlessBackend& headless, const std::string& glyphText, Backend* driving) : mBackend(headless) {
   CreateContext(glyphText, driving);
   ImGuiIO& io = ImGui::GetIO();
   for (const auto& [key, name] : kKeys) io.KeyMap[key] = key;

@@ -47,7 +47,8 @@ std::string EditorReport::ToJson(const std::vector<std::string>& errors) {
 bool EditorReport::Write(const std::string& path, const std::vector<std::string>& errors, std::string* error) {
   const std::string text = ToJson(errors);
   std::string why;
-  if (Engine::BinaryWriter::WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &why)) {
+  if (Engine::BinaryWriter::WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                                                &why)) {
     return true;
   }
   if (error) *error = "could not write " + path + ": " + why;

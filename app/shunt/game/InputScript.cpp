@@ -20,13 +20,11 @@ struct Shape {
 
 const std::map<std::string, Shape>& Shapes() {
   static const std::map<std::string, Shape> kShapes{
-      {"wait", {1, 0, 0, 0, false}},        {"frames", {1, 0, 0, 0, true}},
-      {"down", {2, 0, 0, 0, false}},        {"move", {2, 0, 0, 0, false}},
-      {"up", {2, 0, 0, 0, false}},          {"click", {2, 0, 0, 0, false}},
-      {"drag", {5, 1, 0, 0, false}},        {"key", {0, 0, 1, 8, false}},
-      {"drag-cell", {4, 0, 0, 0, true}},    {"click-object", {0, 0, 1, 0, false}},
-      {"screenshot", {0, 0, 1, 0, false}},  {"expect-state", {0, 0, 1, 0, false}},
-      {"click-cell", {2, 0, 0, 0, true}},   {"type", {0, 0, 1, 63, false}},
+      {"wait", {1, 0, 0, 0, false}},         {"frames", {1, 0, 0, 0, true}},      {"down", {2, 0, 0, 0, false}},
+      {"move", {2, 0, 0, 0, false}},         {"up", {2, 0, 0, 0, false}},         {"click", {2, 0, 0, 0, false}},
+      {"drag", {5, 1, 0, 0, false}},         {"key", {0, 0, 1, 8, false}},        {"drag-cell", {4, 0, 0, 0, true}},
+      {"click-object", {0, 0, 1, 0, false}}, {"screenshot", {0, 0, 1, 0, false}}, {"expect-state", {0, 0, 1, 0, false}},
+      {"click-cell", {2, 0, 0, 0, true}},    {"type", {0, 0, 1, 63, false}},
   };
   return kShapes;
 }
@@ -79,16 +77,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& path, const std
     const int minimum = s.numbers - s.optionalNumbers + s.words;
     const int maximum = s.numbers + s.words + s.optionalWords;
     if (given < minimum || given > maximum) {
-      return fail(command.name + " takes " +
-                  (minimum == maximum ? std::to_string(minimum) : std::to_string(minimum) + " to " + std::to_string(maximum)) +
-                  " argument" + (maximum == 1 ? "" : "s") + ", not " + std::to_string(given));
+      return fail(
+          command.name + " takes " +
+          (minimum == maximum ? std::to_string(minimum) : std::to_string(minimum) + " to " + std::to_string(maximum)) +
+          " argument" + (maximum == 1 ? "" : "s") + ", not " + std::to_string(given));
     }
     size_t next = 1;
     const int numbers = s.words > 0 || s.optionalWords > 0 ? s.numbers : std::min(s.numbers, given);
     for (int i = 0; i < numbers; ++i, ++next) {
       double value = 0;
       if (!ParseNumber(tokens[next], s.wholeNumbers, value)) {
-        return fail("'" + tokens[next] + "' is not a " + (s.wholeNumbers ? "whole number" : "number") + " of at least 0");
+        return fail("'" + tokens[next] + "' is not a " + (s.wholeNumbers ? "whole number" : "number") +
+                    " of at least 0");
       }
       command.numbers.push_back(value);
     }

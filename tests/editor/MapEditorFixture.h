@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/BoardData.h"
+#include "editor/EditorInput.h"
+#include "editor/MapEditor.h"
+#include "editor/MapEditorScene.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/Object.h"
+#include "engine/headless/HeadlessGame.h"
+#include "engine/io/BinaryWriter.h"
+#include "engine/log/LogCapture.h"
+#include "engine/render/ArtPainter.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/Block.h"
+#include "game/BlockPicker.h"
+#include "game/Board.h"
+#include "game/BoardLoader.h"
+#include "services/progress/GlobalData.h"
+#include "tests/board/BoardRows.h"
+#include "tests/data/CatalogueFixture.h"
+#include "tests/solver/HashLibraryFolder.h"
+
+// The scene "MapEditor" on the headless backend (no interface layer: the
+// panels draw nothing and the prompt takes typed text directly), in a
+// working folder of its own with an empty hash library and the level
+// folder, over the small catalogue of CatalogueFixture: levels 1-17, all
+// 5 x 5, any block type, level N targeting N + 2 moves.
+class MapEditorFixture : public ::testing::Test {
+ protected:
+  MapEditorFixture() {
+    std::filesystem::create_directories(BoardLoader::kDevelopmentFolder);
+    Engine::AudioOutput::SetCurrent(&mAudio);
+    if (!Engine::SpriteLibrary::Shared().Contains("Sprites/Blocks/H_2")) {
+      Engine::ArtPainter::PaintAll(Engine::SpriteLibrary::Shared());
+    }
+    mGame.RegisterScene(MapEditor::kSceneName, &MapEditorScene::Build);
+    mGame.LoadScene(MapEditor::kSceneName);
+    mGame.RunFrames(1);
+    editor = MapEditor::mInstance;
+  }
+  ~MapEditorFixture() override {
+    GlobalData::sIsEditorMode = false;
+    Engine::AudioOutput::SetCurrent(nullptr);
+  }
+
+  // Answers the prompt as the designer would.
+  void Answer(const std::string& text) {
+    ASSERT_TRUE(EditorInput::IsVisible());
+    EditorInput::Type(text);
+    EditorInput::mInstance->Confirm();
+    mGame.RunFrames(1);
+  }
+  void Create(uint16_t id) { editor->CreateLevelFromText(std::to_string(id)); }
+  void Open(uint16_t id) { editor->OpenLevelFromText(std::to_string(id)); }
+
+  // A key pressed in one frame and released in the next (Ctrl held when asked).
+  void Key(const std::string& key, bool ctrl = false) {
+    if (ctrl) mGame.Backend().KeyDown("Left Ctrl");
+    mGame.Backend().KeyDown(key);
+    mGame.RunFrames(1);
+    mGame.Backend().KeyUp(key);
+    if (ctrl) mGame.Backend().KeyUp("Left Ctrl");
+    mGame.RunFrames(1);
+  }
+
+  // Runs frames, giving the workers a moment of real time each, until the
+  // condition holds; false after 60 s.
+  bool RunUntilDone(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      mGame.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  static void WriteLevel(uint16_t id, const DataOfBoard::BoardData& board) {
+    Engine::BinaryWriter bw;
+    board.WriteToStream(bw);
+    std::string error;
+    ASSERT_TRUE(bw.SaveToFile(BoardLoader::LevelFilePath(id), &error)) << error;
+  }
+  static std::unique_ptr<DataOfBoard::BoardData> ReadLevel(uint16_t id) {
+    auto bytes = Engine::BinaryReader::ReadFileBytes(BoardLoader::LevelFilePath(id), nullptr);
+    if (!bytes) return nullptr;
+    auto board = std::make_unique<DataOfBoard::BoardData>();
+    Engine::BinaryReader reader(std::move(*bytes));
+    return board->ReadFromStream(reader) ? std::move(board) : nullptr;
+  }
+  // The open board in the text form of the tests.
+  std::vector<std::string> Rows() const {
+    if (!editor->mBoard || !editor->mBoard->mBoardData) return {};
+    return DataOfBoard::BoardText::ToRows(*editor->mBoard->mBoardData);
+  }
+
+  HashLibraryFolder mFolder;
+  CatalogueFixture mCatalogue{CatalogueFixture::DefaultPacks(), false};
+  Engine::NullAudioOutput mAudio;
+  Engine::HeadlessGame mGame{Engine::HeadlessBackend::kDefaultStep, {1280, 800}};
+  MapEditor* editor = nullptr;
+};
