@@ -172,6 +172,8 @@ void EditorPanels::DrawHelp() {
   ImGui::SetNextWindowSize(ImVec2(560, 0), ImGuiCond_Appearing);
   if (ImGui::Begin("Help", &mHelpShown, ImGuiWindowFlags_NoCollapse)) {
     if (ImGui::BeginTable("keys", 2, ImGuiTableFlags_RowBg)) {
+      ImGui::TableSetupColumn("key", ImGuiTableColumnFlags_WidthFixed, 120);
+      ImGui::TableSetupColumn("action", ImGuiTableColumnFlags_WidthStretch);
       for (const auto& binding : EditorKeyBindings::All()) {
         ImGui::TableNextRow();
         ImGui::TableSetColumnIndex(0);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/Board.h"
 #include "game/BoardLoader.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"
@@ -98,20 +99,15 @@ void PreviewCreator::CreateScaledBlockTextures() {
   }
 }
 
-std::optional<int> PreviewCreator::RedColorIndex(uint16_t categoryID) {
-  const Category* category = LevelCategoryPackMgr::GetCategory(categoryID);
-  if (!category) return std::nullopt;
-  return std::min(category->IndexInGroupType(), kBlockPictureCount - 1 - kRedPictureFirst);
-}
-
 const Texture* PreviewCreator::GetBlockTexture(int boardSize, EBlockType blockType, bool isRed, uint16_t categoryID) {
   auto scaled = m_ScaledBlockTextures.find(boardSize);
   if (scaled == m_ScaledBlockTextures.end() || scaled->second.empty()) return nullptr;
   const auto& pictures = scaled->second;
   auto at = [&pictures](size_t index) { return index < pictures.size() ? pictures[index].get() : nullptr; };
   if (isRed) {
-    const std::optional<int> color = RedColorIndex(categoryID);
-    const Texture* picture = color ? at(static_cast<size_t>(kRedPictureFirst + *color)) : nullptr;
+    // The board's colour of the category (the first for an unknown one); the
+    // first picture when that one is missing.
+    const Texture* picture = at(static_cast<size_t>(kRedPictureFirst + Board::GetRedBlockColorIndex(categoryID)));
     return picture ? picture : at(kRedPictureFirst);
   }
   switch (blockType) {

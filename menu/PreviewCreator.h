@@ -82,9 +82,6 @@ class PreviewCreator : public Engine::Component {
  private:
   Engine::Routine DrawInBackground();
   void BuildBackgroundQueue();
-  // The red block's colour for a category: its place in its group type, at
-  // most the last colour; nothing for an unknown category.
-  static std::optional<int> RedColorIndex(uint16_t categoryID);
 
   std::map<int, float> mBlockUnitSizeDic;
   std::map<int, std::vector<std::shared_ptr<Engine::Texture>>> m_ScaledBlockTextures;
