@@ -197,7 +197,7 @@ TEST_F(MapEditorTest, SaveRefusesAnUnsolvableBoardAndWritesASolvableOneWithItsSo
   EXPECT_EQ(DataOfBoard::BoardText::ToRows(*saved), Rows());
   ASSERT_TRUE(saved->mBoardMoves);
   EXPECT_EQ(saved->mBoardMoves->Count(), 2u);
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*saved));
+  EXPECT_EQ(saved->StoredSolutionProblem(), "");
   EXPECT_TRUE(std::filesystem::exists(PreviewCreator::PreviewFilePath(4)));
   ASSERT_TRUE(editor->PreviewSprite());
 }
@@ -309,7 +309,7 @@ TEST_F(MapEditorTest, TheAutomaticBuildRunsOnItsJobFillsTheChainAndSteps) {
   EXPECT_EQ(editor->mSnapshotList.size(), history) << "the history stays";
   auto saved = ReadLevel(3);
   ASSERT_TRUE(saved) << "built boards are saved";
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(*saved));
+  EXPECT_EQ(saved->StoredSolutionProblem(), "");
   EXPECT_EQ(Layout(DataOfBoard::BoardText::ToRows(*saved)), Layout(Rows()));
   const auto built = Layout(Rows());
 

@@ -117,7 +117,7 @@ TEST_F(EditorSessionTest, AScriptBuildsALevelByHandSavesItAndTheToolsAgreeWithTh
   ASSERT_TRUE(saved.ReadFromStream(reader));
   ASSERT_TRUE(saved.mBoardMoves);
   EXPECT_EQ(saved.mBoardMoves->Count(), 2u);
-  EXPECT_TRUE(BatchLevelTools::StoredSolutionWorks(saved));
+  EXPECT_EQ(saved.StoredSolutionProblem(), "");
   const std::string shown = Tool({"show", "Assets/Resources/Levels/1.bytes", "--json"});
   const auto json = nlohmann::json::parse(shown);
   EXPECT_EQ(json["moves"].size(), 2u) << shown;
