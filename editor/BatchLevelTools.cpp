@@ -316,7 +316,8 @@ void BatchLevelTools::RepairExactly(uint16_t levelID, BoardData& board) {
   const ExactSearchResult exact = AutomaticBoardBuilder::SolveBoardExact(board, chain, mExactLimits);
   if (exact.mOutcome == EExactOutcome::Solved) {
     if (SaveWithSolution(board, levelID, chain)) {
-      Engine::Log::Info("<color=green>关卡重算完成:</color>" + Id(levelID) + " 步数:" + std::to_string(MoveCount(board)));
+      Engine::Log::Info("<color=green>关卡重算完成:</color>" + Id(levelID) +
+                        " 步数:" + std::to_string(MoveCount(board)));
       Report(levelID, ELevelResult::CheckRepaired);
     } else {
       Engine::Log::Error("关卡重算保存失败:" + Id(levelID));
@@ -331,7 +332,8 @@ void BatchLevelTools::RepairExactly(uint16_t levelID, BoardData& board) {
     Report(levelID, ELevelResult::CheckUnsolvable);
     return;
   }
-  Engine::Log::Error("盘面在搜索限制内未解出,保留文件:" + Id(levelID) + " (" + std::to_string(exact.mMoves) + "步以内无解)");
+  Engine::Log::Error("盘面在搜索限制内未解出,保留文件:" + Id(levelID) + " (" + std::to_string(exact.mMoves) +
+                     "步以内无解)");
   Report(levelID, ELevelResult::CheckUnsettled);
 }
 

@@ -44,17 +44,17 @@ class BatchLevelTools {
 
   // What became of one level, for progress displays.
   enum class ELevelResult {
-    Built,            // built and saved
-    BuildFailed,      // build failed; the level is queued again
-    BuildDropped,     // build failed kMaxBuildFailures times; given up
-    NoRecord,         // no record in the level table
-    CheckPassed,      // the stored solution works
-    CheckRepaired,    // re-solved and saved
-    CheckUnsolvable,  // no solution: the file was deleted
-    CheckUnsettled,   // no solution within the exact search's limits: the file is kept
-    CheckFailed,      // unreadable, or the repaired file could not be saved
-    ShortestStored,   // a truly shortest solution replaced the stored one
-    ShortestKept,     // the stored solution is the truly shortest one already
+    Built,              // built and saved
+    BuildFailed,        // build failed; the level is queued again
+    BuildDropped,       // build failed kMaxBuildFailures times; given up
+    NoRecord,           // no record in the level table
+    CheckPassed,        // the stored solution works
+    CheckRepaired,      // re-solved and saved
+    CheckUnsolvable,    // no solution: the file was deleted
+    CheckUnsettled,     // no solution within the exact search's limits: the file is kept
+    CheckFailed,        // unreadable, or the repaired file could not be saved
+    ShortestStored,     // a truly shortest solution replaced the stored one
+    ShortestKept,       // the stored solution is the truly shortest one already
     ShortestUnsettled,  // unreadable, unsolved within the limits, or not saved
     Recycled,
     Restored,

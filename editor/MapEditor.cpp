@@ -170,6 +170,18 @@ void MapEditor::UnlessDirty(std::function<void()> action) {
                    std::move(action)};
 }
 
+std::optional<uint16_t> MapEditor::ReadLevelIDText(const std::string& text) {
+  if (text.empty()) {
+    Log::Error("Name can't be null");
+    return std::nullopt;
+  }
+  // The id goes straight into the open level's: a failed parse leaves 0.
+  const std::optional<uint16_t> id = ParseLevelID(text);
+  mCurLevelID = id.value_or(0);
+  if (!id) Log::Error("Map name must be equal with map id. Number only");
+  return id;
+}
+
 std::optional<uint16_t> MapEditor::ParseLevelID(const std::string& text) {
   unsigned value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -185,16 +197,8 @@ void MapEditor::OnCreateMapBtn() {
 }
 
 void MapEditor::CreateLevelFromText(const std::string& text) {
-  if (text.empty()) {
-    Log::Error("Name can't be null");
-    return;
-  }
-  const std::optional<uint16_t> id = ParseLevelID(text);
-  mCurLevelID = id.value_or(0);
-  if (!id) {
-    Log::Error("Map name must be equal with map id. Number only");
-    return;
-  }
+  const std::optional<uint16_t> id = ReadLevelIDText(text);
+  if (!id) return;
   const LevelData* record = LevelRecord(*id);
   if (!record) {
     Log::Error("No Level id of " + text + " in Level.Xml. Add to Level.Xml first");
@@ -240,16 +244,8 @@ void MapEditor::OnLoadMapBtn() {
 }
 
 void MapEditor::OpenLevelFromText(const std::string& text) {
-  if (text.empty()) {
-    Log::Error("Name can't be null");
-    return;
-  }
-  const std::optional<uint16_t> id = ParseLevelID(text);
-  mCurLevelID = id.value_or(0);
-  if (!id) {
-    Log::Error("Map name must be equal with map id. Number only");
-    return;
-  }
+  const std::optional<uint16_t> id = ReadLevelIDText(text);
+  if (!id) return;
   const LevelData* record = LevelRecord(*id);
   if (!record) {
     Log::Error("No map id of " + text + " in Level.Xml. Add to Level.Xml first");
@@ -318,59 +314,56 @@ void MapEditor::RefreshPreview() {
   if (m_PreviewImage) m_PreviewImage->mSprite = mPreviewSprite;
 }
 
-void MapEditor::OnAddBlockBtn() {
-  if (!mBoard || BlockPicker::CurDragInfo()) return;
+std::optional<bool> MapEditor::NewBlockIsRed() const {
   if (mBlockTypeIndex <= 0 || mBlockTypeIndex >= static_cast<int>(kBlockTypeOptions.size())) {
     Log::Error("没有选中正确的块");
-    return;
+    return std::nullopt;
   }
-  bool isRed = mIsRed;
-  if (isRed && mBoard->GetRedBlock()) {
+  if (mIsRed && mBoard->GetRedBlock()) {
     Log::Warning("There is already a red block");
-    isRed = false;
+    return false;
   }
-  BlockPicker::SetCurDragInfo(BlockDragInfo::StartDragOfNewCreated(static_cast<EBlockType>(mBlockTypeIndex), isRed));
+  return mIsRed;
+}
+
+void MapEditor::OnAddBlockBtn() {
+  if (!mBoard || BlockPicker::CurDragInfo()) return;
+  const std::optional<bool> isRed = NewBlockIsRed();
+  if (!isRed) return;
+  BlockPicker::SetCurDragInfo(BlockDragInfo::StartDragOfNewCreated(static_cast<EBlockType>(mBlockTypeIndex), *isRed));
 }
 
 bool MapEditor::AddBlockAt(uint8_t row, uint8_t col) {
   if (!mBoard || BlockPicker::CurDragInfo() || IsCalculating()) return false;
-  if (mBlockTypeIndex <= 0 || mBlockTypeIndex >= static_cast<int>(kBlockTypeOptions.size())) {
-    Log::Error("没有选中正确的块");
-    return false;
-  }
-  bool isRed = mIsRed;
-  if (isRed && mBoard->GetRedBlock()) {
-    Log::Warning("There is already a red block");
-    isRed = false;
-  }
-  if (!mBoard->TryAddBlock(static_cast<EBlockType>(mBlockTypeIndex), row, col, isRed)) {
+  const std::optional<bool> isRed = NewBlockIsRed();
+  if (!isRed) return false;
+  if (!mBoard->TryAddBlock(static_cast<EBlockType>(mBlockTypeIndex), row, col, *isRed)) {
     Log::Warning("No room for " + std::string(kBlockTypeOptions[static_cast<size_t>(mBlockTypeIndex)]) + " at row " +
                  std::to_string(row) + ", column " + std::to_string(col));
     return false;
   }
+  BoardChanged();
+  return true;
+}
+
+void MapEditor::BoardChanged() {
   AddASnapshot();
   mDirty = true;
   RefreshPreview();
-  return true;
 }
 
 void MapEditor::OnDrageBlockPutDown(BlockDragInfo& dragInfo, uint8_t atRow, uint8_t atCol) {
   (void)dragInfo;
   (void)atRow;
   (void)atCol;
-  AddASnapshot();
-  mDirty = true;
-  RefreshPreview();
+  BoardChanged();
 }
 
 void MapEditor::OnDeleteBlockBtn() {
   if (!mBoard || BlockPicker::CurDragInfo()) return;
   const std::vector<Block*> selected = mBoard->GetSelectedBlock();
   for (Block* block : selected) mBoard->DeleteBlock(block);
-  if (selected.empty()) return;
-  AddASnapshot();
-  mDirty = true;
-  RefreshPreview();
+  if (!selected.empty()) BoardChanged();
 }
 
 void MapEditor::OnSaveMapBtn() {
@@ -450,20 +443,19 @@ void MapEditor::StartPlayMapMoves() {
 
 void MapEditor::PlayMapMoves_Next() {
   if (!mIsPlayingMapMoves || !mAutoCreateMapMoveList) return;
-  const int last = static_cast<int>(mAutoCreateMapMoveList->size()) - 1;
-  if (mCurAutoCreateMapMoveListIndex >= last) return;
-  ++mCurAutoCreateMapMoveListIndex;
-  ShowSnapshot(*(*mAutoCreateMapMoveList)[static_cast<size_t>(mCurAutoCreateMapMoveListIndex)]);
-  mPlayMovesIndexText =
-      std::to_string(mCurAutoCreateMapMoveListIndex + 1) + "/" + std::to_string(mAutoCreateMapMoveList->size());
+  if (mCurAutoCreateMapMoveListIndex >= static_cast<int>(mAutoCreateMapMoveList->size()) - 1) return;
+  ShowChainStep(mCurAutoCreateMapMoveListIndex + 1);
 }
 
 void MapEditor::PlayMapMoves_Last() {
   if (!mIsPlayingMapMoves || !mAutoCreateMapMoveList || mCurAutoCreateMapMoveListIndex <= 0) return;
-  --mCurAutoCreateMapMoveListIndex;
-  ShowSnapshot(*(*mAutoCreateMapMoveList)[static_cast<size_t>(mCurAutoCreateMapMoveListIndex)]);
-  mPlayMovesIndexText =
-      std::to_string(mCurAutoCreateMapMoveListIndex + 1) + "/" + std::to_string(mAutoCreateMapMoveList->size());
+  ShowChainStep(mCurAutoCreateMapMoveListIndex - 1);
+}
+
+void MapEditor::ShowChainStep(int index) {
+  mCurAutoCreateMapMoveListIndex = index;
+  ShowSnapshot(*(*mAutoCreateMapMoveList)[static_cast<size_t>(index)]);
+  mPlayMovesIndexText = std::to_string(index + 1) + "/" + std::to_string(mAutoCreateMapMoveList->size());
 }
 
 void MapEditor::StopPlayMapMoves() {

@@ -148,6 +148,14 @@ class MapEditor : public Engine::Component {
   void PollBatchTools();
   void StartedBatch();
   static std::optional<uint16_t> ParseLevelID(const std::string& text);
+  // Steps 1 and 2 of creating and opening: the prompt's text as a level id,
+  // logged when it is none.
+  std::optional<uint16_t> ReadLevelIDText(const std::string& text);
+  // Whether a new block is red; nothing (logged) without a type chosen.
+  std::optional<bool> NewBlockIsRed() const;
+  // A change of the board: into the history, marked unsaved, previewed.
+  void BoardChanged();
+  void ShowChainStep(int index);
 
   std::atomic<bool> mCalculating{false};
   std::optional<Confirmation> mPendingConfirmation;

@@ -299,7 +299,11 @@ TEST_F(MapEditorTest, TheAutomaticBuildRunsOnItsJobFillsTheChainAndSteps) {
   Key("B");
   ASSERT_TRUE(editor->IsCalculating());
   EXPECT_NE(Engine::Object::Find("AsyncAction"), nullptr);
-  Key("N", true);
+  // Ctrl+N pressed and released within the next frame: the build's end
+  // reaches the editor on the main loop only after the editor's own update.
+  for (const char* key : {"Left Ctrl", "N"}) mGame.Backend().KeyDown(key);
+  for (const char* key : {"N", "Left Ctrl"}) mGame.Backend().KeyUp(key);
+  mGame.RunFrames(1);
   EXPECT_FALSE(EditorInput::IsVisible()) << "no shortcuts while calculating";
   ASSERT_TRUE(RunUntilDone([this] { return !editor->IsCalculating(); }));
   ASSERT_TRUE(editor->mAutoCreateMapMoveList);

@@ -9,6 +9,7 @@
 #include "app/shunt/game/InputScript.h"
 #include "app/shunt/game/ScriptBackend.h"
 #include "app/shunt/game/ScriptRunner.h"
+#include "app/shunt/game/ScriptSession.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorPanels.h"
 #include "editor/MapEditor.h"
@@ -54,7 +55,6 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, Engine::ImGu
   // The editor starts in its first frame (tables, catalogue, hash library).
   world.Step();
   if (options.level && MapEditor::mInstance) MapEditor::mInstance->OpenLevelFromText(std::to_string(*options.level));
-  int status = 0;
   ScriptRunner runner(world, backend, frames);
   runner.SetLogicalSize({static_cast<float>(EditorRunner::kWidth), static_cast<float>(EditorRunner::kHeight)});
   runner.SetTypeText([&world](const std::string& text) {
@@ -63,39 +63,10 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, Engine::ImGu
     // after the prompt appears.
     for (int i = 0; i < 10 && EditorInput::IsTyping(); ++i) world.Step();
   });
-  if (options.script) {
-    world.Step();
-    std::string message;
-    const auto result = runner.Run(*options.script, &message);
-    if (result != ScriptRunner::EStatus::Done) {
-      err << "shunt-editor: " << message << "\n";
-      status = static_cast<int>(result);
-    }
-  }
-  if (status == 0) {
-    if (endless && !options.frames && !options.script) {
-      world.Run();
-    } else {
-      const long long more = options.frames.value_or(1);
-      for (long long i = 0; i < more && !world.IsQuitRequested(); ++i) world.Step();
-    }
-  }
-  std::string error;
-  if (options.screenshot && !runner.SaveScreenshot(*options.screenshot, &error)) {
-    err << "shunt-editor: could not write " << *options.screenshot << ": " << error << "\n";
-    if (status == 0) status = 1;
-  }
-  if (options.report) {
-    std::vector<std::string> errors;
-    for (const auto& entry : log.Entries()) {
-      if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.text);
-    }
-    if (!EditorReport::Write(*options.report, errors, &error)) {
-      err << "shunt-editor: " << error << "\n";
-      if (status == 0) status = 1;
-    }
-  }
-  return status;
+  ScriptSession::Options session{"shunt-editor", options.script ? &*options.script : nullptr,
+                                 options.frames, options.screenshot,
+                                 options.report, endless};
+  return ScriptSession::Run(world, runner, session, log, &EditorReport::Write, err);
 }
 
 int BadArguments(std::ostream& err, const std::string& why) {

@@ -9,6 +9,7 @@
 #include "app/shunt/game/InputScript.h"
 #include "app/shunt/game/ScriptBackend.h"
 #include "app/shunt/game/ScriptRunner.h"
+#include "app/shunt/game/ScriptSession.h"
 #include "app/shunt/game/SceneCatalog.h"
 #include "engine/core/DataFolderLog.h"
 #include "engine/core/World.h"
@@ -63,41 +64,10 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, const Option
   } else {
     world.Scenes().LoadNow(options.scene);
   }
-  int status = 0;
   ScriptRunner runner(world, backend, frames);
-  if (options.script) {
-    world.Step();
-    std::string message;
-    const auto result = runner.Run(*options.script, &message);
-    if (result != ScriptRunner::EStatus::Done) {
-      err << "shunt: " << message << "\n";
-      status = static_cast<int>(result);
-    }
-  }
-  if (status == 0) {
-    if (endless && !options.frames && !options.script) {
-      world.Run();
-    } else {
-      const long long more = options.frames.value_or(1);
-      for (long long i = 0; i < more && !world.IsQuitRequested(); ++i) world.Step();
-    }
-  }
-  std::string error;
-  if (options.screenshot && !runner.SaveScreenshot(*options.screenshot, &error)) {
-    err << "shunt: could not write " << *options.screenshot << ": " << error << "\n";
-    if (status == 0) status = 1;
-  }
-  if (options.report) {
-    std::vector<std::string> errors;
-    for (const auto& entry : log.Entries()) {
-      if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.text);
-    }
-    if (!GameReport::Write(*options.report, errors, &error)) {
-      err << "shunt: " << error << "\n";
-      if (status == 0) status = 1;
-    }
-  }
-  return status;
+  ScriptSession::Options session{"shunt", options.script ? &*options.script : nullptr, options.frames,
+                                 options.screenshot, options.report, endless};
+  return ScriptSession::Run(world, runner, session, log, &GameReport::Write, err);
 }
 
 int RunHeadless(const Options& options, std::ostream& err) {
