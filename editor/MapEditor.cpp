@@ -84,6 +84,9 @@ void MapEditor::OnCreated() {
 
 void MapEditor::OnStart() {
   GlobalData::sIsEditorMode = true;
+  // The tables as they are on disk now (the catalogue points into them).
+  LevelCategoryPackMgr::Clear();
+  StaticDataMgr::mInstance().Clear();
   StaticDataMgr::mInstance().LoadData();
   LevelCategoryPackMgr::Load();
   mCurMapName = kNoLevelText;

@@ -66,7 +66,10 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, Engine::ImGu
   ScriptSession::Options session{"shunt-editor", options.script ? &*options.script : nullptr,
                                  options.frames, options.screenshot,
                                  options.report, endless};
-  return ScriptSession::Run(world, runner, session, log, &EditorReport::Write, err);
+  const int status = ScriptSession::Run(world, runner, session, log, &EditorReport::Write, err);
+  // The script's backend ends with this session; the layer outlives it.
+  layer.ListenTo(inner);
+  return status;
 }
 
 int BadArguments(std::ostream& err, const std::string& why) {
