@@ -209,3 +209,13 @@ void ImGuiLayer::Render(SDL_Renderer* renderer) {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void ImGuiLayer::Redraw(SDL_Renderer* renderer) {
+  ImDrawData* data = ImGui::GetDrawData();
+  if (mFrameOpen || !data || renderer != mBoundRenderer) return;
+  ImGui_ImplSDLRenderer_RenderDrawData(data);
+}
+
+}  // namespace Engine

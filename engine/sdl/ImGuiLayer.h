@@ -63,6 +63,7 @@ class ImGuiLayer : public SdlOverlay, public Backend::FrameStartListener {
   void OnFrameStart(Input& input) override;
   void HandleEvent(const SDL_Event& event) override;
   void Render(SDL_Renderer* renderer) override;
+  void Redraw(SDL_Renderer* renderer) override;
 
  private:
   void CreateContext(const std::string& glyphText, Backend* driving);

@@ -20,6 +20,8 @@ class SdlOverlay {
   virtual void HandleEvent(const SDL_Event& event) = 0;
   // After the scene of the frame is drawn on the renderer.
   virtual void Render(SDL_Renderer* renderer) = 0;
+  // The last rendered frame once more (a window's capture redraws it).
+  virtual void Redraw(SDL_Renderer* renderer) = 0;
 
  private:
   static inline SdlOverlay* sCurrent = nullptr;

@@ -225,6 +225,7 @@ void SdlWindowBackend::Present(World& world) {
 RgbImage SdlWindowBackend::CaptureFrame() {
   if (!mDrawer) return {};
   DrawInPlayArea();
+  if (SdlOverlay* overlay = SdlOverlay::Current()) overlay->Redraw(mRenderer);
   return mDrawer->ReadRgb();
 }
 

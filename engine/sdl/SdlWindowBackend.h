@@ -6,8 +6,8 @@
 
 #include "engine/core/Backend.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Rect.h"
 #include "engine/render/FrameSource.h"
+#include "engine/render/Rect.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -140,6 +140,8 @@ int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     err << "shunt-editor: no window could be opened\n";
     return 1;
   }
+  // Landscape: the panels beside the board use the whole window.
+  backend.SetFillWindow(true);
   Engine::ImGuiLayer layer(backend, kGlyphs);
   return RunSession(backend, &backend, layer, options, true, err);
 }
