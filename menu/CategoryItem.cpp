@@ -10,6 +10,7 @@
 #include "data/tables/PackData.h"
 #include "data/tables/StringMgr.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -48,7 +49,13 @@ void CategoryItem::LoadCategoryData(const Category& category) {
         "CategoryName_" + std::to_string(mCategoryID) + (StringMgr::IsChinese() ? "_cn" : "_en");
     if (m_CategoryName) {
       m_CategoryName->mSprite = H::GetResourceSprite(name, "CategoryName");
-      if (m_CategoryName->mSprite) m_CategoryName->SetNativeSize();
+      if (m_CategoryName->mSprite) {
+        m_CategoryName->SetNativeSize();
+        Engine::Vector2& size = m_CategoryName->GetRectTransform()->mSizeDelta;
+        if (m_CategoryNameMaxWidth > 0 && size.x > m_CategoryNameMaxWidth) {
+          size = {m_CategoryNameMaxWidth, size.y * m_CategoryNameMaxWidth / size.x};
+        }
+      }
     }
     const int colour = std::clamp(category.IndexInGroupType(), 0, 4);
     if (m_ProgressImage && static_cast<size_t>(colour) < m_ProgressSprites.size()) {

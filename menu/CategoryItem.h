@@ -24,6 +24,9 @@ class Category;
 class CategoryItem : public Engine::Component {
  public:
   Engine::Image* m_CategoryName = nullptr;
+  // The widest the name may be drawn (0: its own size); a longer name is
+  // scaled down to keep clear of the lock's star threshold.
+  float m_CategoryNameMaxWidth = 0;
   Engine::Slider* m_Progress = nullptr;
   Engine::Image* m_ProgressImage = nullptr;
   Engine::Text* m_ProgressText = nullptr;

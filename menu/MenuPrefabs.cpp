@@ -49,6 +49,8 @@ Object* MakeCategoryItem() {
   name->GetRectTransform()->mPivot = {0, 0.5f};
   name->mRaycastTarget = false;
   category->m_CategoryName = name;
+  // From the name's left edge to the threshold star beside the lock.
+  category->m_CategoryNameMaxWidth = 540 - 34 - 66 - 116 - 17 - 10;
 
   Image* track = UiFactory::CreateImage(item, "Progress", Art("Menu/ProgressTrack"), {0, 0.5f}, {36 + 160, -30},
                                         {320, 24}, true);

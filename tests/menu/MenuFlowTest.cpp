@@ -130,6 +130,12 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   // Five group types, the expert tier last, of four categories each.
   EXPECT_EQ(ShownTextOf("PageText"), "1/5");
   EXPECT_EQ(Object::FindObjectsOfType<CategoryItem>().size(), 20u);
+  for (CategoryItem* item : Object::FindObjectsOfType<CategoryItem>()) {
+    const Rect name = item->m_CategoryName->GetRectTransform()->GetCanvasRect();
+    const Rect star = item->GetObject()->FindChild("Lock/Star")->GetComponent<RectTransform>()->GetCanvasRect();
+    EXPECT_GT(name.width, 0) << "category " << item->mCategoryID;
+    EXPECT_LE(name.xMax(), star.x) << "the name of category " << item->mCategoryID << " runs into its threshold";
+  }
   ASSERT_NE(ItemOf(1), nullptr);
   EXPECT_TRUE(ItemOf(1)->m_PlayIcon->IsShownSelf());
   EXPECT_FALSE(ItemOf(2)->m_PlayIcon->IsShownSelf());
