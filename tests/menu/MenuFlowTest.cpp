@@ -153,7 +153,7 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   auto* unlock = Object::FindObjectOfType<UnlockPanel>();
   ASSERT_TRUE(unlock->IsOpen());
   EXPECT_EQ(unlock->m_OwenedStarCountText->mText, "5/45");
-  EXPECT_EQ(unlock->m_NeedStarCountText->mText, "Collect 40 more stars to open it.");
+  EXPECT_EQ(unlock->m_NeedStarCountText->mText, "Stars to go before it opens: 40.");
   EXPECT_FALSE(unlock->m_WatchAdBtn->mInteractable) << "no rewarded video in this build";
   f.PressKey("Escape");
   f.game.RunFrames(20);
