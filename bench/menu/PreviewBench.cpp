@@ -1,7 +1,7 @@
 // What the level previews cost on one core with the shipped content:
 // `shunt-tool previews` from start to end (tables, catalogue, block pictures
-// scaled, every level file read, drawn and written as a PNG), and drawing
-// alone, as the level browser's background routine does it.
+// scaled, every level file read, drawn and written as a PNG, each flushed to
+// disk), and drawing alone, as the level browser's background routine does it.
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -46,11 +46,17 @@ class ShippedCopy {
 void BM_PreviewsCommand(benchmark::State& state) {
   Engine::Log::SetTerminalEnabled(false);
   ShippedCopy copy;
+  int64_t written = 0;
   for (auto _ : state) {
+    // Every picture anew, as after a rebuild of all levels.
+    state.PauseTiming();
+    fs::remove_all("Assets/Resources/LevelPreviews");
+    state.ResumeTiming();
     std::ostringstream out, err;
     if (ToolRunner::Run({"previews"}, out, err) != 0) state.SkipWithError(err.str().c_str());
+    written += std::stoll(out.str());
   }
-  state.SetItemsProcessed(state.iterations() * 480);
+  state.SetItemsProcessed(written);
 }
 BENCHMARK(BM_PreviewsCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstring>
 #include <vector>
 
+#include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/Log.h"
 
@@ -40,6 +40,10 @@ bool SaveSurface(SDL_Surface* surface, const std::string& path, std::string* err
   std::string failure;
   if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
     failure = SDL_GetError();
+  } else if (const auto old = BinaryReader::ReadFileBytes(path, nullptr); old && *old == bytes) {
+    // The same picture is there already: a redraw of unchanged previews
+    // leaves their files (and the disk's flushes) alone.
+    return true;
   } else if (!BinaryWriter::WriteFileAtomically(path, bytes.data(), bytes.size(), &failure)) {
     // failure carries the reason
   } else {
@@ -77,7 +81,8 @@ std::optional<Texture> PngFile::Load(const std::string& path) {
 }
 
 bool PngFile::Save(const Texture& texture, const std::string& path, std::string* error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     if (error) *error = SDL_GetError();
     return false;
@@ -93,8 +98,8 @@ bool PngFile::Save(const Texture& texture, const std::string& path, std::string*
 }
 
 bool PngFile::SaveRgb(const unsigned char* rgb, int width, int height, const std::string& path, std::string* error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgb), width, height, 24, width * 3,
-                                                            SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgb), width, height, 24,
+                                                            width * 3, SDL_PIXELFORMAT_RGB24);
   if (!surface) {
     if (error) *error = SDL_GetError();
     return false;

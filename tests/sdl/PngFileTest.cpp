@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
@@ -11,8 +13,8 @@ TEST(PngFile, RoundTripsPixelsAndAlphaKeepingTheBottomRowAtTheBottom) {
   SdlPlatform platform;
   TempFolder folder;
   Texture texture(3, 2);
-  texture.SetPixel(0, 0, {255, 0, 0, 255});   // bottom-left
-  texture.SetPixel(2, 1, {0, 0, 255, 128});   // top-right, half transparent
+  texture.SetPixel(0, 0, {255, 0, 0, 255});  // bottom-left
+  texture.SetPixel(2, 1, {0, 0, 255, 128});  // top-right, half transparent
   const std::string path = folder.File("t.png");
   ASSERT_TRUE(PngFile::Save(texture, path));
   auto loaded = PngFile::Load(path);
@@ -42,4 +44,26 @@ TEST(PngFile, FailuresAreLoggedAndAnsweredWithNothing) {
   std::string error;
   EXPECT_FALSE(PngFile::Save(Texture(2, 2), folder.File("no/such/folder/x.png"), &error));
   EXPECT_FALSE(error.empty());
+}
+
+// Redrawing hundreds of unchanged previews must not rewrite (and flush) them.
+TEST(PngFile, TheSamePictureLeavesTheFileAloneAndAnotherReplacesIt) {
+  Engine::SdlPlatform platform;
+  TempFolder dir;
+  const std::string path = dir.File("1.png");
+  Engine::Texture picture(4, 3, {10, 20, 30, 255});
+  ASSERT_TRUE(Engine::PngFile::Save(picture, path));
+  auto inode = [&] {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const auto first = inode();
+  ASSERT_TRUE(Engine::PngFile::Save(picture, path));
+  EXPECT_EQ(inode(), first);
+  picture.SetPixel(1, 1, {200, 0, 0, 255});
+  ASSERT_TRUE(Engine::PngFile::Save(picture, path));
+  EXPECT_NE(inode(), first) << "replaced whole, through a new file";
+  auto back = Engine::PngFile::Load(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetPixel(1, 1), (Engine::Color32{200, 0, 0, 255}));
 }
