@@ -55,7 +55,9 @@ TEST(UnsolveCommand, WritesTheHardestStartWithItsShortestSolution) {
   ASSERT_EQ(json.code, 0) << json.err;
   const std::string head = "{\"moves\":2,\"hardest_starts\":6,\"states\":14,\"goals\":2,\"slide_results\":";
   EXPECT_EQ(json.out.substr(0, head.size()), head) << json.out;
-  EXPECT_NE(json.out.find(",\"out\":\"" + out + "\"}\n"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find(",\"solution\":[[2,\"Up\",1],[1,\"Right\",3]],\"out\":\"" + out + "\"}\n"),
+            std::string::npos)
+      << json.out;
 }
 
 TEST(UnsolveCommand, RefusesSetsWithoutAGoalOrOverTheCapAndWritesNothing) {

@@ -1,6 +1,6 @@
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "app/shunt-tool/commands/JsonText.h"
 #include "app/shunt-tool/commands/ToolBoardFile.h"
@@ -29,7 +29,7 @@ constexpr const char* kHelp =
     "                  set ends the command with exit status 1\n"
     "  --json          print one JSON object instead: moves, hardest_starts (how many\n"
     "                  states are that far), states, goals, slide_results, seconds,\n"
-    "                  out\n"
+    "                  solution ([block id, direction, cells] per move), out\n"
     "\n"
     "Exit status 1 when the set holds no state with the red block on the exit, or\n"
     "more states than allowed; nothing is written then.\n";
@@ -89,10 +89,16 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
   }
 
   if (parsed.Has("json")) {
-    io.out << "{\"moves\":" << result.mMoves << ",\"hardest_starts\":" << result.mHardestCount
-           << ",\"states\":" << result.mStates << ",\"goals\":" << result.mGoals
-           << ",\"slide_results\":" << result.mSlideResults << ",\"seconds\":" << Seconds(seconds)
-           << ",\"out\":" << JsonQuote(*out) << "}\n";
+    const ToolJson json = {{"moves", result.mMoves},
+                           {"hardest_starts", result.mHardestCount},
+                           {"states", result.mStates},
+                           {"goals", result.mGoals},
+                           {"slide_results", result.mSlideResults},
+                           // To the millisecond, as the time is measured.
+                           {"seconds", std::round(seconds * 1000.0) / 1000.0},
+                           {"solution", MovesJson(*hardest->mBoardMoves)},
+                           {"out", *out}};
+    io.out << JsonText(json) << "\n";
   } else {
     io.out << BoardText::ToString(*hardest) << "\n"
            << "hardest start: " << result.mMoves << " moves (" << result.mHardestCount
