@@ -204,9 +204,10 @@ void BatchLevelTools::BuildJob(uint16_t levelID, LevelData record, uint32_t seed
   const std::vector<EBlockType> excluded = GetExcludedTypes(record);
   const auto size = static_cast<uint8_t>(std::clamp(record.mRow, 0, 255));
   std::vector<BoardSnapshotPtr> chain;
-  auto board = record.IsExpert()
-                   ? LayoutClimber::BuildABoard(record.mUnlockMoveCnt, size, chain, excluded, seed, &mCancel)
-                   : AutomaticBoardBuilder::BuildABoard(record.mUnlockMoveCnt, size, size, chain, excluded, seed, &mCancel);
+  auto board =
+      record.IsExpert()
+          ? LayoutClimber::BuildABoard(record.mUnlockMoveCnt, size, chain, excluded, seed, &mCancel)
+          : AutomaticBoardBuilder::BuildABoard(record.mUnlockMoveCnt, size, size, chain, excluded, seed, &mCancel);
   if (mCancel) return;
   if (!board) {
     BuildFailed(levelID, "Build Board Failed");

@@ -9,6 +9,8 @@
 #include "engine/core/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/sdl/ImGuiLayer.h"
+#include "game/BlockDragInfo.h"
+#include "game/BlockPicker.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ void EditorPanels::DrawEditorPanel(MapEditor& editor) {
                        editor.mCurLevelData->mUseBlockTyps.c_str());
   }
   if (editor.mDirty) ImGui::TextColored(kDirtyColour, "● %s", MapEditor::kUnsavedText);
+  if (const BlockDragInfo* drag = BlockPicker::CurDragInfo(); drag && !drag->mFromBlock) {
+    ImGui::TextColored(kCalculatingColour, "Placing %s: click a cell (Esc cancels)",
+                       MapEditor::kBlockTypeOptions[static_cast<size_t>(editor.mBlockTypeIndex)]);
+  }
   if (calculating) {
     static constexpr const char* kSpinner = "|/-\\";
     ImGui::TextColored(kCalculatingColour, "%c 计算中… calculating",
@@ -184,7 +190,7 @@ void EditorPanels::DrawHelp() {
       const std::pair<const char*, const char*> more[] = {
           {"Left / Right", "open the level with the id one below / above"},
           {"click a block", "select it (again: deselect); drag it to move it"},
-          {"Return / Esc", "confirm / cancel the prompt"},
+          {"Return / Esc", "confirm / cancel the prompt or question; Esc also gives up a block being placed"},
           {"F1", "show or hide this help"},
       };
       for (const auto& [key, action] : more) {

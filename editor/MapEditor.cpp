@@ -113,7 +113,15 @@ void MapEditor::OnUpdate() {
   PollBatchTools();
   const bool overPanels = m_PointerOverPanels && m_PointerOverPanels();
   BlockPicker::SetEnabled(!EditorInput::IsVisible() && !mPendingConfirmation && !overPanels && !IsCalculating());
+  CancelNewBlockOnEscape();
   HandleShortcuts();
+}
+
+void MapEditor::CancelNewBlockOnEscape() {
+  BlockDragInfo* drag = BlockPicker::CurDragInfo();
+  if (!drag || drag->mFromBlock || EditorInput::IsVisible() || !Engine::Input::Current().IsKeyUp("Escape")) return;
+  drag->PutBack();
+  BlockPicker::SetCurDragInfo(nullptr);
 }
 
 void MapEditor::PollBatchTools() {

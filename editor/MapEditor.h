@@ -136,6 +136,8 @@ class MapEditor : public Engine::Component {
 
  private:
   void HandleShortcuts();
+  // A new block that follows the pointer goes again on Escape.
+  void CancelNewBlockOnEscape();
   void CreateEmptyBoard(const std::string& mapName, GlobalDefine::EBoardType boardType);
   void LoadBoardFromFile(uint16_t levelID);
   void DestroyBoardView();

@@ -263,8 +263,12 @@ TEST_F(MapEditorTest, ShortcutsActInTheirOrderAndWaitForThePromptTheDragAndTheCa
   Key("N", true);
   EXPECT_NE(editor->mBoard->GetBlock(1), nullptr);
   EXPECT_FALSE(EditorInput::IsVisible());
-  BlockPicker::SetCurDragInfo(nullptr);
+  // Escape gives the new block up.
+  Key("Escape");
+  EXPECT_EQ(BlockPicker::CurDragInfo(), nullptr);
   mGame.RunFrames(1);
+  EXPECT_EQ(Engine::Object::Find("HoldingBlock_NewCreated"), nullptr);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{".....", "...A.", "RR.A.", ".....", "....."}));
 
   Key("N");  // without Ctrl it is no shortcut
   EXPECT_FALSE(EditorInput::IsVisible());
