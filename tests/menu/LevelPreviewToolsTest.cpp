@@ -1,11 +1,11 @@
 #include <filesystem>
 
-#include "PreviewFixture.h"
 #include "data/tables/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/PngFile.h"
 #include "menu/LevelPreviewChecker.h"
+#include "tests/menu/PreviewFixture.h"
 
 namespace {
 

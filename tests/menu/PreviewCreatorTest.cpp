@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PreviewFixture.h"
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/PngFile.h"
 #include "services/progress/GlobalData.h"
+#include "tests/menu/PreviewFixture.h"
 
 using Engine::Color32;
 using EBlockType = GlobalDefine::EBlockType;
