@@ -110,11 +110,14 @@ TEST_F(PlayStateTest, RestartAndHintReloadTheScene) {
   EXPECT_FALSE(MoveGuide::IsActive());
 
   GlobalData::AddTipItem(2, GlobalData::EItemSource::Default);
+  // The old play's object, which the reload ends (a new play may take its
+  // address, so the pointers say nothing).
+  const Engine::Ref<Engine::Object> played = before->GetObject()->GetRef();
   Game()->OnUseTipBtn();
   EXPECT_EQ(GlobalData::TipItemCount(), 1);
   EXPECT_TRUE(GameLogic::mUseMoveGuide);
   ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && MoveGuide::IsActive(); }, 120));
-  EXPECT_NE(Game(), before) << "a fresh play of the same level";
+  EXPECT_FALSE(played) << "a fresh play of the same level";
   EXPECT_EQ(GameLogic::mCurLevelData->LevelID(), 3);
   Game()->OnUseTipBtn();
   EXPECT_EQ(GlobalData::TipItemCount(), 1) << "no hint while the guide runs";
