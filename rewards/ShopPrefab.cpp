@@ -85,10 +85,10 @@ void Product(Object* panel, const std::string& refName, int index, float y) {
   c->AddComponent<Button>();
   auto* item = c->AddComponent<IAPItemButton>();
   item->m_IapRefName = refName;
-  // More bulbs for bigger packs.
+  // More bulbs for bigger packs, the pile kept clear of the name.
   for (int bulb = 0; bulb <= index; ++bulb) {
     Picture(c, "Hint" + std::to_string(bulb + 1), sprites.Find(TipIconPainter::ResourceName("tipitem")),
-            {-190.0f + 16.0f * static_cast<float>(bulb), 6.0f - 6.0f * static_cast<float>(bulb)}, {78, 78});
+            {-205.0f + 13.0f * static_cast<float>(bulb), 6.0f - 6.0f * static_cast<float>(bulb)}, {78, 78});
   }
   Text* name = Label(c, "Name", StringMgr::Get(refName), 30, {-30, 20}, {220, 44}, kInk);
   name->mAlignment = TextAlign::Left;

@@ -116,6 +116,14 @@ TEST_F(ShopFixture, ThePurchaseChannelListsTheProductsOfItsChannel) {
     EXPECT_EQ(Product(i)->m_ItemPriceText->mText, expected[i].second);
   }
   EXPECT_FALSE(shop->m_StoreUnavailable->IsShownSelf());
+  // The pile of bulbs stays clear of the product's name.
+  for (size_t i = 0; i < expected.size(); ++i) {
+    Engine::Object* card = Product(i)->GetObject();
+    const float nameLeft = card->FindChild("Name")->GetComponent<Engine::RectTransform>()->GetCanvasRect().x;
+    const std::string top = "Hint" + std::to_string(i + 1);
+    EXPECT_LE(card->FindChild(top)->GetComponent<Engine::RectTransform>()->GetCanvasRect().xMax(), nameLeft)
+        << "product " << i + 1;
+  }
   EXPECT_EQ(IAPManager::GetIApID("小道具包"), "com.shunt.tips5");
   // Disabled, the button and everything in it is tinted; enabled, white again.
   Product(2)->SetEnable(false);
