@@ -35,12 +35,13 @@ DemoAdCard* DemoAdCard::Build(EKind kind, float seconds) {
   Engine::Text* countDown = nullptr;
   Engine::Button* close = nullptr;
   if (kind == EKind::Banner) {
-    Engine::Image* strip =
-        UiFactory::CreateImage(root, "Banner", sprites.Find("Sprites/UI/PanelDark"), bottom, {0, 40}, {640, 80}, true);
-    UiFactory::CreateImage(strip->GetObject(), "Block", sprites.Find("Sprites/Blocks/Red_0"), {0, 0.5f}, {70, 0},
-                           {96, 48});
-    Engine::Text* line = UiFactory::CreateText(strip->GetObject(), "Text", StringMgr::Get("演示广告内容"), 20, centre,
-                                               {50, 0}, {470, 70});
+    // Low enough to leave the captions of the screens' bottom buttons readable.
+    Engine::Image* strip = UiFactory::CreateImage(root, "Banner", sprites.Find("Sprites/UI/PanelDark"), bottom,
+                                                  {0, kBannerHeight / 2}, {640, kBannerHeight}, true);
+    UiFactory::CreateImage(strip->GetObject(), "Block", sprites.Find("Sprites/Blocks/Red_0"), {0, 0.5f}, {66, 0},
+                           {64, 32});
+    Engine::Text* line = UiFactory::CreateText(strip->GetObject(), "Text", StringMgr::Get("演示广告内容"), 14, centre,
+                                               {44, 0}, {500, kBannerHeight - 4});
     line->mColor = Color::FromBytes(0xFF, 0xE9, 0xB0);
   } else {
     Engine::Image* shade =

@@ -18,6 +18,8 @@ class Text;
 class DemoAdCard : public Engine::Component {
  public:
   enum class EKind { Banner, Interstitial, Rewarded };
+  // The banner strip along the bottom edge, in canvas units.
+  static constexpr float kBannerHeight = 42;
 
   static DemoAdCard* Create(EKind kind, float seconds);
 

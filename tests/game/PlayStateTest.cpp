@@ -6,6 +6,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/HelpPanel.h"
 #include "game/MoveGuide.h"
@@ -304,4 +305,20 @@ TEST_F(PlayStateTest, TheCameraButtonSavesTheScreenNamedByTheTime) {
   const std::string path = pictures.Path().string() + "/Shunt/SC_20240502020309.png";
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_TRUE(log.Contains("Screenshot Saved:" + path));
+}
+
+TEST_F(PlayStateTest, TheDemoBannerLeavesTheCaptionsOfTheBottomButtonsReadable) {
+  AdManager::sUseDemoAds = true;
+  Play(3);
+  AdManager::sUseDemoAds = false;
+  game.RunFrames(2);
+  Engine::Object* banner = Engine::Object::Find("Banner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->IsShownInHierarchy());
+  const Engine::Rect strip = banner->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+  for (const char* name : {"UndoBtn", "RestartBtn"}) {
+    Engine::Object* caption = Engine::Object::Find(name)->FindChild("Caption");
+    ASSERT_NE(caption, nullptr) << name;
+    EXPECT_GE(caption->GetComponent<Engine::RectTransform>()->GetCanvasRect().y, strip.yMax()) << name;
+  }
 }
