@@ -14,10 +14,6 @@ namespace {
 constexpr const char* kPrefix = "Sprites/Play/";
 const Color kShadow{0, 0, 0, 0.32f};
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 class Picture {
  public:
   Picture(int w, int h) : mTexture(std::make_shared<Engine::Texture>(w, h)), mPainter(*mTexture) {}
@@ -37,8 +33,8 @@ void RoundButton(Engine::SpriteLibrary& library, const std::string& name, Color 
   Picture c(112, 112);
   const Shape disc = Shape::Circle(56, 54, 48);
   c.P().Fill(disc.Moved(0, -4), kShadow, 6);
-  c.P().Fill(disc, Mix(body, Color::Black(), 0.35f));
-  c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(10, body, 100, Mix(body, Color::White(), 0.3f)));
+  c.P().Fill(disc, Color::Mix(body, Color::Black(), 0.35f));
+  c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(10, body, 100, Color::Mix(body, Color::White(), 0.3f)));
   c.P().Fill(Shape::Circle(56, 74, 24), Color{1, 1, 1, 0.16f}, 10);
   c.Register(library, name);
 }

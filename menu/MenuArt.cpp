@@ -16,10 +16,6 @@ using namespace Engine;
 
 namespace {
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 void Register(SpriteLibrary& library, const std::string& name, std::shared_ptr<Texture> texture,
               Sprite::Border border = {}) {
   texture->SetName(name);
@@ -58,9 +54,10 @@ void PaintLogoBoard(Texture& target, float x, float y, float s) {
   auto block = [&](Rect local, Color c) {
     const Rect r = at(local);
     painter.Fill(Shape::RoundedRect(r, 10 * s).Moved(0, -3 * s), Color{0, 0, 0, 0.3f}, 4 * s);
-    painter.Fill(Shape::RoundedRect(r, 10 * s), Mix(c, Color::Black(), 0.3f));
+    painter.Fill(Shape::RoundedRect(r, 10 * s), Color::Mix(c, Color::Black(), 0.3f));
     painter.Fill(Shape::RoundedRect({r.x + 2 * s, r.y + 4 * s, r.width - 4 * s, r.height - 6 * s}, 8 * s),
-                 ShapePainter::VerticalGradient(r.y, Mix(c, Color::Black(), 0.1f), r.yMax(), Mix(c, Color::White(), 0.2f)));
+                 ShapePainter::VerticalGradient(r.y, Color::Mix(c, Color::Black(), 0.1f), r.yMax(),
+                                                Color::Mix(c, Color::White(), 0.2f)));
   };
   block({20, 130, 40, 40}, Color::FromBytes(0x42, 0xA5, 0xF5));
   block({64, 130, 84, 40}, Color::FromBytes(0xFF, 0xB3, 0x00));
@@ -100,7 +97,7 @@ std::shared_ptr<Texture> PaintGroupBackground(Color top, Color bottom) {
   ShapePainter painter(*bg);
   painter.Fill(Shape::RoundedRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0),
                ShapePainter::VerticalGradient(0, bottom, static_cast<float>(h), top));
-  const Color rail = Mix(bottom, Color::Black(), 0.25f);
+  const Color rail = Color::Mix(bottom, Color::Black(), 0.25f);
   for (float y : {34.0f, 52.0f}) painter.Fill(Shape::Segment({-10, y}, {static_cast<float>(w) + 10, y}, 3), rail);
   for (int x = 6; x < w; x += 22) {
     painter.Fill(Shape::RoundedRect({static_cast<float>(x), 28, 8, 30}, 2), Color{rail.r, rail.g, rail.b, 0.6f});
@@ -128,7 +125,8 @@ std::shared_ptr<Texture> PaintProgressFill(Color color) {
   auto fill = std::make_shared<Texture>(64, 24);
   ShapePainter painter(*fill);
   painter.Fill(Shape::RoundedRect({2, 2, 60, 20}, 10),
-               ShapePainter::VerticalGradient(2, Mix(color, Color::Black(), 0.15f), 22, Mix(color, Color::White(), 0.3f)));
+               ShapePainter::VerticalGradient(2, Color::Mix(color, Color::Black(), 0.15f), 22,
+                                              Color::Mix(color, Color::White(), 0.3f)));
   painter.Fill(Shape::RoundedRect({8, 13, 48, 5}, 2.5f), Color{1, 1, 1, 0.35f});
   return fill;
 }
@@ -208,7 +206,8 @@ void MenuArt::PaintAll(SpriteLibrary& library) {
     }
     painter.Fill(Shape::RoundedRect({60, 36, 520, 100}, 10).Moved(0, -5), Color{0, 0, 0, 0.35f}, 8);
     painter.Fill(Shape::RoundedRect({60, 36, 520, 100}, 10),
-                 ShapePainter::VerticalGradient(36, Mix(red, Color::Black(), 0.15f), 136, Mix(red, Color::White(), 0.15f)));
+                 ShapePainter::VerticalGradient(36, Color::Mix(red, Color::Black(), 0.15f), 136,
+                                                Color::Mix(red, Color::White(), 0.15f)));
     painter.Fill(Shape::RoundedRect({72, 46, 496, 80}, 6).Outline(2), Color{1, 0.85f, 0.6f, 0.7f});
     Register(library, "Menu/Belt", belt);
   }

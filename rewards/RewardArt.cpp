@@ -27,10 +27,6 @@ const Color kRedDark = Color::FromBytes(0x9E, 0x1C, 0x22);
 const Color kGreen = Color::FromBytes(0x4C, 0xC3, 0x5A);
 const Color kGreenDark = Color::FromBytes(0x23, 0x8A, 0x3A);
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 class Canvas {
  public:
   Canvas(int w, int h) : mTexture(std::make_shared<Engine::Texture>(w, h)), mPainter(*mTexture) {}
@@ -78,8 +74,9 @@ void Ribbon(Engine::SpriteLibrary& library) {
   const Shape band = Shape::RoundedRect({60, 30, 400, 84}, 10);
   c.P().Fill(left.Union(right).Union(band).Moved(0, -4), kShadow, 6);
   c.P().Fill(left.Union(right), kRedDark);
-  c.P().Fill(folds, Mix(kRedDark, Color::Black(), 0.35f));
-  c.P().Fill(band, ShapePainter::VerticalGradient(30, Mix(kRed, kRedDark, 0.4f), 114, Mix(kRed, Color::White(), 0.18f)));
+  c.P().Fill(folds, Color::Mix(kRedDark, Color::Black(), 0.35f));
+  c.P().Fill(band, ShapePainter::VerticalGradient(30, Color::Mix(kRed, kRedDark, 0.4f), 114,
+                                                  Color::Mix(kRed, Color::White(), 0.18f)));
   c.P().Fill(Shape::RoundedRect({70, 40, 380, 64}, 6).Outline(2), Color{1, 0.85f, 0.5f, 0.55f});
   c.Register(library, "Ribbon");
 }
@@ -89,7 +86,7 @@ void RoundButton(Engine::SpriteLibrary& library) {
   const Shape disc = Shape::Circle(48, 46, 40);
   c.P().Fill(disc.Moved(0, -4), kShadow, 6);
   c.P().Fill(disc, kRedDark);
-  c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(10, kRed, 84, Mix(kRed, Color::White(), 0.3f)));
+  c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(10, kRed, 84, Color::Mix(kRed, Color::White(), 0.3f)));
   c.P().Fill(Shape::Circle(48, 62, 20), Color{1, 1, 1, 0.18f}, 8);
   c.Register(library, "RoundButton");
 }
@@ -103,9 +100,10 @@ void GiftBox(Engine::SpriteLibrary& library, bool open) {
   c.P().Fill(box.Union(lid).Moved(0, -4), kShadow, 7);
   if (open) c.P().Fill(Shape::Circle(80, 104, 50), Color{1, 0.95f, 0.6f, 0.55f}, 26);
   c.P().Fill(box, bodyDark);
-  c.P().Fill(box.Grown(-3), ShapePainter::VerticalGradient(13, body, 93, Mix(body, Color::White(), 0.25f)));
+  c.P().Fill(box.Grown(-3), ShapePainter::VerticalGradient(13, body, 93, Color::Mix(body, Color::White(), 0.25f)));
   c.P().Fill(lid, bodyDark);
-  c.P().Fill(lid.Grown(-3), ShapePainter::VerticalGradient(lidY + 3, body, lidY + 25, Mix(body, Color::White(), 0.35f)));
+  c.P().Fill(lid.Grown(-3),
+             ShapePainter::VerticalGradient(lidY + 3, body, lidY + 25, Color::Mix(body, Color::White(), 0.35f)));
   const Shape strap = Shape::RoundedRect({70, 10, 20, 86}, 2).Union(Shape::RoundedRect({70, lidY, 20, 28}, 2));
   c.P().Fill(strap, ShapePainter::VerticalGradient(10, kGoldDark, lidY + 28, kGold));
   const float bowY = lidY + 30;
@@ -114,7 +112,7 @@ void GiftBox(Engine::SpriteLibrary& library, bool open) {
                         .Grown(3);
   c.P().Fill(bow, kGoldDark);
   c.P().Fill(bow.Grown(-3), kGold);
-  c.P().Fill(Shape::Circle(80, bowY, 9), Mix(kGold, Color::White(), 0.3f));
+  c.P().Fill(Shape::Circle(80, bowY, 9), Color::Mix(kGold, Color::White(), 0.3f));
   c.Register(library, open ? "GiftBoxOpen" : "GiftBox");
 }
 
@@ -149,8 +147,8 @@ void FloatButton(Engine::SpriteLibrary& library) {
   const Color purple = Color::FromBytes(0x7E, 0x57, 0xC2);
   c.P().Fill(disc.Moved(0, -4), kShadow, 8);
   c.P().Fill(disc, Color::FromBytes(0xFF, 0xE0, 0x82));
-  c.P().Fill(disc.Grown(-5), ShapePainter::VerticalGradient(13, Mix(purple, Color::Black(), 0.25f), 103,
-                                                            Mix(purple, Color::White(), 0.3f)));
+  c.P().Fill(disc.Grown(-5), ShapePainter::VerticalGradient(13, Color::Mix(purple, Color::Black(), 0.25f), 103,
+                                                            Color::Mix(purple, Color::White(), 0.3f)));
   c.P().Fill(Shape::Circle(60, 78, 26), Color{1, 1, 1, 0.15f}, 10);
   c.Register(library, "FloatButton");
 }
@@ -191,8 +189,8 @@ void Coin(Engine::SpriteLibrary& library) {
   const Shape disc = Shape::Circle(32, 31, 26);
   c.P().Fill(disc.Moved(0, -2), kShadow, 4);
   c.P().Fill(disc, kGoldDark);
-  c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(9, kGold, 53, Mix(kGold, Color::White(), 0.45f)));
-  c.P().Fill(Shape::Star(32, 31, 12, 5, 5), Mix(kGoldDark, kGold, 0.3f));
+  c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(9, kGold, 53, Color::Mix(kGold, Color::White(), 0.45f)));
+  c.P().Fill(Shape::Star(32, 31, 12, 5, 5), Color::Mix(kGoldDark, kGold, 0.3f));
   c.Register(library, "Coin");
 }
 

@@ -19,6 +19,12 @@ struct Color {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
 
+  // The colour t of the way from a to b, t held to 0..1.
+  static constexpr Color Mix(Color a, Color b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  }
+
   friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
   friend constexpr bool operator==(Color, Color) = default;
 };

@@ -6,11 +6,6 @@
 namespace Engine {
 namespace {
 
-Color Mix(Color a, Color b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 Color32 Over(Color32 dst, Color src, float coverage) {
   const float sa = std::clamp(src.a * coverage, 0.0f, 1.0f);
   if (sa <= 0.0f) return dst;
@@ -44,12 +39,12 @@ void ShapePainter::Fill(const Shape& shape, const Paint& paint, float softness) 
 }
 
 ShapePainter::Paint ShapePainter::VerticalGradient(float y0, Color bottom, float y1, Color top) {
-  return [=](float, float y) { return Mix(bottom, top, (y - y0) / (y1 - y0)); };
+  return [=](float, float y) { return Color::Mix(bottom, top, (y - y0) / (y1 - y0)); };
 }
 
 ShapePainter::Paint ShapePainter::RadialGradient(float cx, float cy, float radius, Color inner, Color outer) {
   return [=](float x, float y) {
-    return Mix(inner, outer, std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / radius);
+    return Color::Mix(inner, outer, std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / radius);
   };
 }
 
