@@ -22,13 +22,6 @@ struct TypeShape {
 constexpr std::array<TypeShape, 7> kTypes{
     {{"H_2", 2, 1}, {"H_3", 3, 1}, {"H_4", 4, 1}, {"V_2", 1, 2}, {"V_3", 1, 3}, {"V_4", 1, 4}, {"SQ_2", 2, 2}}};
 
-void Register(SpriteLibrary& library, const std::string& name, const std::shared_ptr<Texture>& texture,
-              float pixelsPerUnit = 100.0f) {
-  texture->SetName(name);
-  texture->Apply();
-  library.Register(name, Sprite::Create(texture, pixelsPerUnit));
-}
-
 // The wells of an n × n grid, darker where blocks rest, on a wooden floor.
 void PaintTray(SpriteLibrary& library, int n) {
   const int cell = BoardArt::kTrayCellPixels, size = n * cell;
@@ -48,7 +41,7 @@ void PaintTray(SpriteLibrary& library, int n) {
     }
   }
   // Board pictures span the template's inner grid, whatever its size.
-  Register(library, "Sprites/Board/Tray_" + std::to_string(n), texture, static_cast<float>(size) / 5.4f);
+  library.RegisterTexture("Sprites/Board/Tray_" + std::to_string(n), texture, {}, static_cast<float>(size) / 5.4f);
 }
 
 // A ring around a block's outline, in white (the scene tints it), reaching
@@ -62,7 +55,7 @@ void PaintSelection(SpriteLibrary& library, const TypeShape& type) {
   const Shape ring = Shape::RoundedRect(body, 22).Grown(5).Outline(5.0f);
   painter.Fill(ring, Color{0, 0, 0, 0.45f}, 7.0f);
   painter.Fill(ring, Color::White());
-  Register(library, std::string("Sprites/Board/Select_") + type.name, texture);
+  library.RegisterTexture(std::string("Sprites/Board/Select_") + type.name, texture);
 }
 
 // Where the guided block must go: a dashed glowing outline over a faint fill.
@@ -84,7 +77,7 @@ void PaintGuideFrame(SpriteLibrary& library, const TypeShape& type) {
     return std::max(ring.distance(x, y), -gap);
   };
   painter.Fill(dashes, glow);
-  Register(library, std::string("Sprites/Guide/Frame_") + type.name, texture);
+  library.RegisterTexture(std::string("Sprites/Guide/Frame_") + type.name, texture);
 }
 
 // A bold arrow pointing right, turned for the other directions.
@@ -113,7 +106,7 @@ void PaintGuideArrows(SpriteLibrary& library) {
     painter.Fill(arrow.Grown(5).Moved(0, -3), Color{0, 0, 0, 0.3f}, 6.0f);
     painter.Fill(arrow.Grown(5), edge);
     painter.Fill(arrow, fill);
-    Register(library, std::string("Sprites/Guide/Arrow_") + name, texture);
+    library.RegisterTexture(std::string("Sprites/Guide/Arrow_") + name, texture);
   }
 }
 
@@ -130,7 +123,7 @@ void PaintExitGate(SpriteLibrary& library) {
     painter.Fill(Shape::Segment({14, y + 9}, {24, y}, 4.0f), chevron);
     painter.Fill(Shape::Segment({24, y}, {14, y - 9}, 4.0f), chevron);
   }
-  Register(library, "Sprites/Board/ExitGate", texture);
+  library.RegisterTexture("Sprites/Board/ExitGate", texture);
 }
 
 }  // namespace
@@ -149,7 +142,7 @@ void BoardArt::PaintAll(SpriteLibrary& library) {
   // editor may make any type red, and it must still read as the red block.
   for (const TypeShape& type : kTypes) {
     if (std::string(type.name) == "H_2") continue;
-    Register(library, std::string("Sprites/Blocks/Red_") + type.name,
-             ArtPainter::PaintBlock(type.w, type.h, ArtPainter::RedColor(0), true));
+    library.RegisterTexture(std::string("Sprites/Blocks/Red_") + type.name,
+                            ArtPainter::PaintBlock(type.w, type.h, ArtPainter::RedColor(0), true));
   }
 }

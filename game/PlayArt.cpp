@@ -19,9 +19,7 @@ class Picture {
   Picture(int w, int h) : mTexture(std::make_shared<Engine::Texture>(w, h)), mPainter(*mTexture) {}
   ShapePainter& P() { return mPainter; }
   void Register(Engine::SpriteLibrary& library, const std::string& name) {
-    mTexture->SetName(kPrefix + name);
-    mTexture->Apply();
-    library.Register(kPrefix + name, Engine::Sprite::Create(mTexture));
+    library.RegisterTexture(kPrefix + name, mTexture);
   }
 
  private:

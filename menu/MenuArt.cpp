@@ -16,15 +16,6 @@ using namespace Engine;
 
 namespace {
 
-void Register(SpriteLibrary& library, const std::string& name, std::shared_ptr<Texture> texture,
-              Sprite::Border border = {}) {
-  texture->SetName(name);
-  texture->Apply();
-  auto sprite = Sprite::Create(std::move(texture));
-  sprite->SetBorder(border);
-  library.Register(name, std::move(sprite));
-}
-
 // Source-over copy of `src` with its lower-left corner at (x, y).
 void Blit(Texture& dst, const Texture& src, int x, int y) {
   for (int sy = 0; sy < src.Height(); ++sy) {
@@ -164,7 +155,7 @@ std::shared_ptr<Texture> MenuArt::PaintAppIcon(int size) {
 void MenuArt::PaintAll(SpriteLibrary& library) {
   TitlePictures::Install(library);
   if (library.Contains("Menu/Logo")) return;
-  Register(library, "Menu/Logo", PaintLogo());
+  library.RegisterTexture("Menu/Logo", PaintLogo());
   const std::array<std::pair<Color, Color>, kGroupBackgrounds> groups{{
       {Color::FromBytes(0x4F, 0xB3, 0xE8), Color::FromBytes(0x2A, 0x6F, 0xB8)},
       {Color::FromBytes(0x7C, 0xCF, 0x6E), Color::FromBytes(0x34, 0x8A, 0x4C)},
@@ -172,29 +163,29 @@ void MenuArt::PaintAll(SpriteLibrary& library) {
       {Color::FromBytes(0xB0, 0x7C, 0xE8), Color::FromBytes(0x5E, 0x3A, 0xA8)},
   }};
   for (int i = 0; i < kGroupBackgrounds; ++i) {
-    Register(library, "Menu/GroupBg_" + std::to_string(i + 1),
+    library.RegisterTexture("Menu/GroupBg_" + std::to_string(i + 1),
              PaintGroupBackground(groups[static_cast<size_t>(i)].first, groups[static_cast<size_t>(i)].second));
   }
   for (int i = 0; i < ArtPainter::kRedColorCount; ++i) {
-    Register(library, "Menu/Progress_" + std::to_string(i), PaintProgressFill(ArtPainter::RedColor(i)), {11, 11, 11, 11});
+    library.RegisterTexture("Menu/Progress_" + std::to_string(i), PaintProgressFill(ArtPainter::RedColor(i)), {11, 11, 11, 11});
   }
   {
     auto track = std::make_shared<Texture>(64, 24);
     ShapePainter painter(*track);
     painter.Fill(Shape::RoundedRect({1, 1, 62, 22}, 11), Color{0, 0, 0, 0.3f});
     painter.Fill(Shape::RoundedRect({3, 3, 58, 18}, 9), Color::FromBytes(0xD6, 0xC8, 0xB6));
-    Register(library, "Menu/ProgressTrack", track, {12, 12, 12, 12});
+    library.RegisterTexture("Menu/ProgressTrack", track, {12, 12, 12, 12});
   }
-  Register(library, "Menu/LevelIcon", PaintLevelTile(false));
-  Register(library, "Menu/LevelIconCrowned", PaintLevelTile(true));
+  library.RegisterTexture("Menu/LevelIcon", PaintLevelTile(false));
+  library.RegisterTexture("Menu/LevelIconCrowned", PaintLevelTile(true));
   {
     auto frame = std::make_shared<Texture>(96, 96);
     ShapePainter painter(*frame);
     painter.Fill(Shape::RoundedRect({2, 2, 92, 92}, 24), Color{0, 0, 0, 0.28f});
     painter.Fill(Shape::RoundedRect({5, 5, 86, 86}, 21), Color{1, 1, 1, 0.10f});
-    Register(library, "Menu/Frame", frame, {30, 30, 30, 30});
+    library.RegisterTexture("Menu/Frame", frame, {30, 30, 30, 30});
   }
-  if (!library.Contains("LevelPreviews/mohukuai1")) Register(library, "LevelPreviews/mohukuai1", PaintPlaceholder());
+  if (!library.Contains("LevelPreviews/mohukuai1")) library.RegisterTexture("LevelPreviews/mohukuai1", PaintPlaceholder());
   {
     // The banner's ribbon: a red band with folded ends, shaded like cloth.
     auto belt = std::make_shared<Texture>(640, 150);
@@ -209,7 +200,7 @@ void MenuArt::PaintAll(SpriteLibrary& library) {
                  ShapePainter::VerticalGradient(36, Color::Mix(red, Color::Black(), 0.15f), 136,
                                                 Color::Mix(red, Color::White(), 0.15f)));
     painter.Fill(Shape::RoundedRect({72, 46, 496, 80}, 6).Outline(2), Color{1, 0.85f, 0.6f, 0.7f});
-    Register(library, "Menu/Belt", belt);
+    library.RegisterTexture("Menu/Belt", belt);
   }
   {
     // A white question mark, tinted by the image that shows it, like the icons.
@@ -218,6 +209,6 @@ void MenuArt::PaintAll(SpriteLibrary& library) {
       Blit(*help, *mark, (96 - mark->Width()) / 2, (96 - mark->Height()) / 2);
       Blit(*help, *mark, (96 - mark->Width()) / 2 + 1, (96 - mark->Height()) / 2);
     }
-    Register(library, "Menu/HelpIcon", help);
+    library.RegisterTexture("Menu/HelpIcon", help);
   }
 }

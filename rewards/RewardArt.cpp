@@ -32,11 +32,7 @@ class Canvas {
   Canvas(int w, int h) : mTexture(std::make_shared<Engine::Texture>(w, h)), mPainter(*mTexture) {}
   ShapePainter& P() { return mPainter; }
   void Register(Engine::SpriteLibrary& library, const std::string& name, Engine::Sprite::Border border = {}) {
-    mTexture->SetName(kPrefix + name);
-    mTexture->Apply();
-    auto sprite = Engine::Sprite::Create(mTexture);
-    sprite->SetBorder(border);
-    library.Register(kPrefix + name, std::move(sprite));
+    library.RegisterTexture(kPrefix + name, mTexture, border);
   }
 
  private:

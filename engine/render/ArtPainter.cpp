@@ -25,15 +25,6 @@ std::shared_ptr<Texture> NewTexture(int w, int h, const std::string& name) {
   return texture;
 }
 
-void Register(SpriteLibrary& library, const std::string& name, std::shared_ptr<Texture> texture,
-              Sprite::Border border = {}) {
-  texture->SetName(name);
-  texture->Apply();
-  auto sprite = Sprite::Create(std::move(texture));
-  sprite->SetBorder(border);
-  library.Register(name, std::move(sprite));
-}
-
 // A soft shadow, a body shaded from top to bottom, a bright rim along the
 // top and a darker one along the bottom: reads as a raised, rounded piece.
 void PaintRaised(ShapePainter& painter, Rect body, float radius, Color color, float shadow) {
@@ -116,11 +107,11 @@ void ArtPainter::PaintBlocks(SpriteLibrary& library) {
   static constexpr std::array<Type, 7> kTypes{
       {{"H_2", 2, 1}, {"H_3", 3, 1}, {"H_4", 4, 1}, {"V_2", 1, 2}, {"V_3", 1, 3}, {"V_4", 1, 4}, {"SQ_2", 2, 2}}};
   for (const auto& type : kTypes) {
-    Register(library, std::string("Sprites/Blocks/") + type.name,
+    library.RegisterTexture(std::string("Sprites/Blocks/") + type.name,
              PaintBlock(type.w, type.h, BlockColor(type.name), false));
   }
   for (int i = 0; i < kRedColorCount; ++i) {
-    Register(library, "Sprites/Blocks/Red_" + std::to_string(i), PaintBlock(2, 1, RedColor(i), true));
+    library.RegisterTexture("Sprites/Blocks/Red_" + std::to_string(i), PaintBlock(2, 1, RedColor(i), true));
   }
 }
 
@@ -133,7 +124,7 @@ void ArtPainter::PaintBoard(SpriteLibrary& library) {
     painter.Fill(Shape::RoundedRect({4, 4, 92, 92}, 10),
                  ShapePainter::VerticalGradient(4, Color::FromBytes(0x4A, 0x38, 0x32), 96,
                                                 Color::FromBytes(0x42, 0x31, 0x2C)));
-    Register(library, "Sprites/Board/Cell", cell);
+    library.RegisterTexture("Sprites/Board/Cell", cell);
   }
   for (bool horizontal : {true, false}) {
     const int w = horizontal ? 800 : 40, h = horizontal ? 40 : 800;
@@ -145,14 +136,14 @@ void ArtPainter::PaintBoard(SpriteLibrary& library) {
     painter.Fill(Shape::RoundedRect(inner, 9), horizontal ? ShapePainter::VerticalGradient(inner.y, Shade(frame, -0.05f),
                                                                                             inner.yMax(), Shade(frame, 0.2f))
                                                           : ShapePainter::Paint([frame](float, float) { return Shade(frame, 0.08f); }));
-    Register(library, horizontal ? "Sprites/Board/Border_Horizontal" : "Sprites/Board/Border_Vertical", bar);
+    library.RegisterTexture(horizontal ? "Sprites/Board/Border_Horizontal" : "Sprites/Board/Border_Vertical", bar);
   }
   {
     auto frameTexture = NewTexture(128, 128, "Frame");
     ShapePainter painter(*frameTexture);
     PaintRaised(painter, {4, 6, 120, 118}, 30, frame, 4);
     painter.Fill(Shape::RoundedRect({26, 26, 76, 76}, 12), Color::FromBytes(0x3B, 0x2C, 0x27));
-    Register(library, "Sprites/Board/Frame", frameTexture, {40, 40, 40, 40});
+    library.RegisterTexture("Sprites/Board/Frame", frameTexture, {40, 40, 40, 40});
   }
   {
     auto exit = NewTexture(48, 100, "Exit");
@@ -160,7 +151,7 @@ void ArtPainter::PaintBoard(SpriteLibrary& library) {
     const Color glow = Color::FromBytes(0x76, 0xFF, 0x7A);
     painter.Fill(Shape::RoundedRect({10, 14, 28, 72}, 14), WithAlpha(glow, 0.55f), 16.0f);
     painter.Fill(Shape::RoundedRect({18, 20, 12, 60}, 6), glow);
-    Register(library, "Sprites/Board/Exit", exit);
+    library.RegisterTexture("Sprites/Board/Exit", exit);
   }
 }
 
@@ -179,7 +170,7 @@ void ArtPainter::PaintRewards(SpriteLibrary& library) {
       painter.Fill(rounded, Color{0.25f, 0.22f, 0.3f, 0.65f});
       painter.Fill(rounded.Outline(3), Color{1, 1, 1, 0.35f});
     }
-    Register(library, filled ? "Sprites/UI/Star" : "Sprites/UI/StarEmpty", star);
+    library.RegisterTexture(filled ? "Sprites/UI/Star" : "Sprites/UI/StarEmpty", star);
   }
   {
     auto crown = NewTexture(128, 104, "Crown");
@@ -195,7 +186,7 @@ void ArtPainter::PaintRewards(SpriteLibrary& library) {
     painter.Fill(Shape::Circle(64, 36, 9), Color::FromBytes(0xE5, 0x39, 0x35));
     painter.Fill(Shape::Circle(34, 30, 6), Color::FromBytes(0x42, 0xA5, 0xF5));
     painter.Fill(Shape::Circle(94, 30, 6), Color::FromBytes(0x42, 0xA5, 0xF5));
-    Register(library, "Sprites/UI/Crown", crown);
+    library.RegisterTexture("Sprites/UI/Crown", crown);
   }
 }
 
@@ -204,7 +195,7 @@ void ArtPainter::PaintPanels(SpriteLibrary& library) {
     auto texture = NewTexture(w, h, name);
     ShapePainter painter(*texture);
     PaintRaised(painter, {4, 6, static_cast<float>(w - 8), static_cast<float>(h - 10)}, radius, color, 4);
-    Register(library, name, texture, {border, border, border, border});
+    library.RegisterTexture(name, texture, {border, border, border, border});
   };
   sliced("Sprites/UI/Panel", 96, 96, 26, Color::FromBytes(0xFF, 0xF4, 0xE0), 34);
   sliced("Sprites/UI/PanelDark", 96, 96, 26, Color::FromBytes(0x3E, 0x33, 0x4E), 34);
@@ -215,13 +206,13 @@ void ArtPainter::PaintPanels(SpriteLibrary& library) {
     ShapePainter painter(*track);
     painter.Fill(Shape::RoundedRect({1, 1, 62, 22}, 11), Color{0, 0, 0, 0.35f});
     painter.Fill(Shape::RoundedRect({3, 3, 58, 18}, 9), Color::FromBytes(0x5A, 0x4E, 0x6A));
-    Register(library, "Sprites/UI/SliderTrack", track, {12, 12, 12, 12});
+    library.RegisterTexture("Sprites/UI/SliderTrack", track, {12, 12, 12, 12});
     auto fill = NewTexture(64, 24, "SliderFill");
     ShapePainter fillPainter(*fill);
     fillPainter.Fill(Shape::RoundedRect({3, 3, 58, 18}, 9),
                      ShapePainter::VerticalGradient(3, Color::FromBytes(0xFF, 0x8F, 0x1F), 21,
                                                     Color::FromBytes(0xFF, 0xC1, 0x4D)));
-    Register(library, "Sprites/UI/SliderFill", fill, {12, 12, 12, 12});
+    library.RegisterTexture("Sprites/UI/SliderFill", fill, {12, 12, 12, 12});
   }
   {
     auto knob = NewTexture(56, 56, "SliderKnob");
@@ -230,7 +221,7 @@ void ArtPainter::PaintPanels(SpriteLibrary& library) {
     painter.Fill(Shape::Circle(28, 29, 22), Color::FromBytes(0xD8, 0xD0, 0xC8));
     painter.Fill(Shape::Circle(28, 30, 19), ShapePainter::VerticalGradient(11, Color::FromBytes(0xF0, 0xEA, 0xE4), 49,
                                                                            Color::FromBytes(0xFF, 0xFF, 0xFF)));
-    Register(library, "Sprites/UI/SliderKnob", knob);
+    library.RegisterTexture("Sprites/UI/SliderKnob", knob);
   }
   for (bool on : {true, false}) {
     auto toggle = NewTexture(104, 56, "Toggle");
@@ -241,23 +232,23 @@ void ArtPainter::PaintPanels(SpriteLibrary& library) {
     const float cx = on ? 77.0f : 27.0f;
     painter.Fill(Shape::Circle(cx, 27, 19), Color{0, 0, 0, 0.3f}, 4);
     painter.Fill(Shape::Circle(cx, 29, 18), Color::White());
-    Register(library, on ? "Sprites/UI/Toggle_On" : "Sprites/UI/Toggle_Off", toggle);
+    library.RegisterTexture(on ? "Sprites/UI/Toggle_On" : "Sprites/UI/Toggle_Off", toggle);
   }
   {
     auto white = NewTexture(8, 8, "White");
     white->Fill({255, 255, 255, 255});
-    Register(library, "Sprites/UI/White", white);
+    library.RegisterTexture("Sprites/UI/White", white);
     auto background = NewTexture(64, 256, "Background");
     ShapePainter painter(*background);
     painter.Fill(Shape::RoundedRect({0, 0, 64, 256}, 0),
                  ShapePainter::VerticalGradient(0, Color::FromBytes(0x2B, 0x1E, 0x3F), 256,
                                                 Color::FromBytes(0x5B, 0x3F, 0x7A)));
-    Register(library, "Sprites/UI/Background", background);
+    library.RegisterTexture("Sprites/UI/Background", background);
     auto glow = NewTexture(128, 128, "Glow");
     ShapePainter glowPainter(*glow);
     glowPainter.Fill(Shape::Circle(64, 64, 64), ShapePainter::RadialGradient(64, 64, 64, Color{1, 1, 0.85f, 0.9f},
                                                                               Color{1, 0.9f, 0.5f, 0.0f}));
-    Register(library, "Sprites/UI/Glow", glow);
+    library.RegisterTexture("Sprites/UI/Glow", glow);
   }
 }
 

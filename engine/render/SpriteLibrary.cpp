@@ -12,6 +12,15 @@ void SpriteLibrary::Register(const std::string& name, std::shared_ptr<Sprite> sp
   mSprites[name] = std::move(sprite);
 }
 
+void SpriteLibrary::RegisterTexture(const std::string& name, std::shared_ptr<Texture> texture, Sprite::Border border,
+                                    float pixelsPerUnit) {
+  texture->SetName(name);
+  texture->Apply();
+  auto sprite = Sprite::Create(std::move(texture), pixelsPerUnit);
+  sprite->SetBorder(border);
+  Register(name, std::move(sprite));
+}
+
 std::shared_ptr<Sprite> SpriteLibrary::Find(const std::string& name) const {
   if (auto it = mSprites.find(name); it != mSprites.end()) return it->second;
   const size_t slash = name.rfind('/');

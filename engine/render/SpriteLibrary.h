@@ -20,6 +20,10 @@ class SpriteLibrary {
 
   // Replaces a sprite registered under the same name.
   void Register(const std::string& name, std::shared_ptr<Sprite> sprite);
+  // A painted picture as a sprite under the name: the texture takes the name
+  // and is uploaded first.
+  void RegisterTexture(const std::string& name, std::shared_ptr<Texture> texture, Sprite::Border border = {},
+                       float pixelsPerUnit = 100.0f);
   // Null when nothing is registered under the name and no painter of its
   // folder makes it.
   std::shared_ptr<Sprite> Find(const std::string& name) const;
