@@ -7,6 +7,7 @@
 #include "game/HelpPanel.h"
 #include "game/KeyboardPlay.h"
 #include "game/PauseUI.h"
+#include "rewards/OnlineTimeRewardMgr.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ bool Shown(const Engine::Component* component) { return component && component->
 }  // namespace
 
 void GameKeys::OnUpdate() {
+  // The floating gift's panels lie over the level: no key reaches the play beneath.
+  if (OnlineTimeRewardMgr::IsPanelOpen()) return;
   if (Shown(m_Game)) OnPlayKeys();
   if (Shown(m_Result)) OnResultKeys();
 }

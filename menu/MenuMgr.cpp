@@ -28,6 +28,5 @@ bool MenuMgr::EscapeTakenByOverlay() {
     ShopMgr::mInstance->OnReturnBtn();
     return true;
   }
-  const OnlineTimeRewardMgr* gifts = OnlineTimeRewardMgr::mInstance;
-  return gifts && gifts->m_BlackMask && gifts->m_BlackMask->IsShownInHierarchy();
+  return OnlineTimeRewardMgr::IsPanelOpen();
 }

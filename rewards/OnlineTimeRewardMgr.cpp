@@ -26,6 +26,10 @@ float OnlineTimeRewardMgr::NextRewardCountDownTime() {
 
 double OnlineTimeRewardMgr::GetTotalOnlineTime() { return mInstance ? mInstance->mTotalOnlineTime : 0; }
 
+bool OnlineTimeRewardMgr::IsPanelOpen() {
+  return mInstance && mInstance->m_BlackMask && mInstance->m_BlackMask->IsShownInHierarchy();
+}
+
 void OnlineTimeRewardMgr::OnCreated() {
   mInstance = this;
   if (m_CloseChooseGiftPanelBtn) {

@@ -43,6 +43,8 @@ class OnlineTimeRewardMgr : public Engine::Component {
   static float NextRewardCountDownTime();
   // 0 without a manager.
   static double GetTotalOnlineTime();
+  // The gift box panel or the gift panel is over the screen.
+  static bool IsPanelOpen();
 
   void Load();
   // Writes both keys (the caller flushes).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "game/MoveGuide.h"
 #include "game/PanelMotion.h"
 #include "game/PauseUI.h"
+#include "rewards/OnlineTimeRewardMgr.h"
+#include "rewards/OnlineTimeRewardPrefab.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "services/scene/ScreenCapture.h"
@@ -263,6 +266,28 @@ TEST_F(PlayStateTest, TheKeysDoWhatTheButtonsDo) {
   GlobalData::AddTipItem(1, GlobalData::EItemSource::Default);
   Key("H");
   ASSERT_TRUE(game.RunUntil([] { return MoveGuide::IsActive() && CurState() == "Game"; }, 120));
+}
+
+TEST_F(PlayStateTest, NoKeyReachesTheLevelWhileTheFloatingGiftsPanelIsOpen) {
+  Play(3);
+  // The floating gift as the game's keep-alive services carry it.
+  OnlineTimeRewardMgr* gifts = nullptr;
+  Engine::World::Current()->Construct([&] { gifts = OnlineTimeRewardPrefab::Create(nullptr); });
+  game.RunFrames(2);
+  ASSERT_NE(gifts, nullptr);
+  gifts->OnClickTimeRewardMainBtn();
+  game.RunFrames(2);
+  ASSERT_TRUE(OnlineTimeRewardMgr::IsPanelOpen());
+  GS_Game* before = Game();
+  Key("Escape");
+  Key("R");
+  game.RunFrames(30);
+  ASSERT_EQ(Game(), before) << "no restart behind the gift boxes";
+  EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "no pause behind the gift boxes";
+  gifts->OnCloseChooseGiftPanelBtn();
+  ASSERT_TRUE(game.RunUntil([] { return !OnlineTimeRewardMgr::IsPanelOpen(); }, 60));
+  Key("Escape");
+  EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf()) << "the keys come back with the panel gone";
 }
 
 TEST_F(PlayStateTest, ScreenshotsAreNamedByTheLocalTimeOnTheTwelveHourClock) {
