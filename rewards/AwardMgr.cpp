@@ -7,6 +7,7 @@
 #include "data/preferences/PrefsKeys.h"
 #include "data/tables/StringMgr.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Tween.h"
@@ -104,6 +105,12 @@ void AwardMgr::OnClaimBtn() {
 }
 
 void AwardMgr::OnCloseBtn() { Engine::SceneManager::LoadScene("Menu"); }
+
+void AwardMgr::OnUpdate() {
+  if (m_CloseBtn && m_CloseBtn->GetObject()->IsShownInHierarchy() && Engine::Input::Current().IsKeyDown("Escape")) {
+    OnCloseBtn();
+  }
+}
 
 void AwardMgr::LoadDayIcons(int lastDayNumber) {
   for (AwardDayIcon* icon : m_AwardDayIconList) {

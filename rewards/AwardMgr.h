@@ -48,6 +48,8 @@ class AwardMgr : public Engine::Component {
  protected:
   void OnCreated() override;
   void OnStart() override;
+  // Escape stands for the close button while it is shown.
+  void OnUpdate() override;
 
  private:
   void ShowAwardOf(int iconIndex);

@@ -106,6 +106,27 @@ TEST_F(AwardFixture, ASecondOpeningInOneProcessOnlyShowsTheRow) {
   EXPECT_EQ(ActiveScene(), "Menu");
 }
 
+TEST_F(AwardFixture, EscapeClosesTheViewModeButDoesNotSkipTheClaim) {
+  SetLastAward(2026, 12, 23, 3);
+  Launch();
+  OpenAward();
+  auto escape = [this] {
+    game.Backend().KeyDown("Escape");
+    game.RunFrames(1);
+    game.Backend().KeyUp("Escape");
+    game.RunFrames(1);
+  };
+  escape();
+  EXPECT_EQ(ActiveScene(), "Award") << "today's award waits for its claim";
+  mgr->m_ClamAwardButton->onClick.Emit();
+  ASSERT_TRUE(game.RunUntil([] { return ActiveScene() == "Menu"; }, 60 * 4));
+
+  OpenAward();
+  ASSERT_TRUE(mgr->m_CloseBtn->GetObject()->IsShownSelf());
+  escape();
+  EXPECT_EQ(ActiveScene(), "Menu");
+}
+
 TEST_F(AwardFixture, ViewModeOnTheDayARunEndedShowsItFinished) {
   SetLastAward(2026, 12, 23, 6);
   Launch();
