@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsLogPlugin.h"
 #include "services/progress/GlobalData.h"
 #include "tests/game/BoardSceneFixture.h"
+#include "tests/services/ResetProgress.h"
 #include "tests/support/TempFolder.h"
 
 // The shipped levels, a data folder of the test's own and sound going
@@ -45,12 +46,7 @@ class GameEnvironment {
   }
 
   static void ResetStatics() {
-    GlobalData::sCurLevel = 1;
-    GlobalData::sOpenGameAppTimes = 0;
-    GlobalData::sCurPassedLevels.clear();
-    GlobalData::sIsLoaded = false;
-    GlobalData::sTipItemCount = 0;
-    GlobalData::sIsEditorMode = false;
+    ResetProgressStore();
     GameLogic::mCurLevelData = nullptr;
     GameLogic::mUseMoveGuide = false;
   }

@@ -27,6 +27,7 @@
 #include "menu/MenuScene.h"
 #include "menu/StartScene.h"
 #include "services/progress/GlobalData.h"
+#include "tests/services/ResetProgress.h"
 #include "tests/support/TempFolder.h"
 
 // The game's own scenes "Start" and "Menu" over the shipped tables, with a
@@ -63,11 +64,7 @@ class MenuFixture {
       Engine::HostEnvironment::SetResourceRoot("");
     }
     static void Reset() {
-      GlobalData::sCurLevel = 1;
-      GlobalData::sOpenGameAppTimes = 0;
-      GlobalData::sCurPassedLevels.clear();
-      GlobalData::sIsLoaded = false;
-      GlobalData::sTipItemCount = 0;
+      ResetProgressStore();
       MenuMgr::mReturnFromGame = false;
     }
     Engine::SdlPlatform sdl;

@@ -15,6 +15,7 @@
 #include "services/progress/GlobalData.h"
 #include "services/tips/GameTipMgr.h"
 #include "services/tips/TextIconTip.h"
+#include "tests/services/ResetProgress.h"
 #include "tests/services/ServicesFixture.h"
 
 // Records the events of the bus that a test listens to, in firing order.
@@ -53,12 +54,12 @@ class ProgressFixture : public ServicesFixture {
     if (!clips.Find("Sounds/GetTip")) Engine::SoundSynth::SynthesizeAll(clips);
     // The progress store loads the tables itself.
     StaticDataMgr::mInstance().Clear();
-    ResetProgress();
+    ResetProgressStore();
     game.RegisterScene("Start", [] { GlobalObjs::Create({PlayerServices::Install}); });
     game.RegisterScene("Menu", [] { Engine::Object::Create("Menu"); });
     game.RegisterScene("Game", [] { Engine::Object::Create("Game"); });
   }
-  ~ProgressFixture() { ResetProgress(); }
+  ~ProgressFixture() { ResetProgressStore(); }
 
   // The tips waiting to be shown, as title | text | whether the icon was found.
   static std::vector<std::string> QueuedTips() {
@@ -75,15 +76,5 @@ class ProgressFixture : public ServicesFixture {
   void Launch() {
     game.LoadScene("Start");
     game.RunFrames(1);
-  }
-
-  // The progress store's fields as they are before anything is loaded.
-  static void ResetProgress() {
-    GlobalData::sCurLevel = 1;
-    GlobalData::sOpenGameAppTimes = 0;
-    GlobalData::sCurPassedLevels.clear();
-    GlobalData::sIsLoaded = false;
-    GlobalData::sTipItemCount = 0;
-    GlobalData::sIsEditorMode = false;
   }
 };

@@ -18,6 +18,7 @@
 #include "game/GameLogic.h"
 #include "rewards/AwardMgr.h"
 #include "services/progress/GlobalData.h"
+#include "tests/services/ResetProgress.h"
 #include "tests/support/TempFolder.h"
 
 using DataOfBoard::BoardData;
@@ -49,9 +50,7 @@ class ScriptedGameTest : public ::testing::Test {
   }
   static void Reset() {
     StaticDataMgr::mInstance().Clear();
-    GlobalData::sIsLoaded = false;
-    GlobalData::sCurPassedLevels.clear();
-    GlobalData::sTipItemCount = 0;
+    ResetProgressStore();
     GameLogic::mCurLevelData = nullptr;
     GameLogic::mUseMoveGuide = false;
     AwardMgr::mReturnFromMenu = false;
