@@ -4,8 +4,6 @@
 
 std::string JsonText(const ToolJson& value) { return value.dump(-1, ' ', false, ToolJson::error_handler_t::replace); }
 
-std::string JsonQuote(std::string_view text) { return JsonText(std::string(text)); }
-
 ToolJson MovesJson(const DataOfBoard::BoardMoves& moves) {
   ToolJson list = ToolJson::array();
   for (const DataOfBoard::BoardMoves::BlockMoveData& move : moves.mBlockMoveDataList) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +12,5 @@
 using ToolJson = nlohmann::ordered_json;
 
 std::string JsonText(const ToolJson& value);
-// A JSON string literal of the text.
-std::string JsonQuote(std::string_view text);
 // A move list as [[block id, direction, cells], …].
 ToolJson MovesJson(const DataOfBoard::BoardMoves& moves);
