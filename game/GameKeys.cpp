@@ -57,7 +57,9 @@ void GameKeys::OnResultKeys() {
   // The keys wait for the buttons they stand for.
   const bool ready = !m_Result->m_Win_BottomButtons.empty() && m_Result->m_Win_BottomButtons.front() &&
                      m_Result->m_Win_BottomButtons.front()->IsShownSelf();
-  if (!ready) return;
+  // Nor do they reach past the open gift, which would be lost.
+  const Engine::Object* gift = m_Result->m_Win_OpenGiftPanel;
+  if (!ready || (gift && gift->IsShownInHierarchy())) return;
   if (input.IsKeyDown("Return") || input.IsKeyDown("Keypad Enter")) m_Result->OnNextBtn();
   if (input.IsKeyDown("R")) m_Result->OnRestartBtn();
   if (input.IsKeyDown("Escape")) m_Result->OnMainMenuBtn();

@@ -153,6 +153,25 @@ TEST_F(ResultStateTest, WithAVideoReadyEveryFifthLevelOffersTheShakeGiftAndOther
   ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && GameLogic::mCurLevelData->LevelID() == 6; }, 60 * 5));
 }
 
+TEST_F(ResultStateTest, TheKeysWaitWhileTheGiftBoxIsOpen) {
+  Play(5);
+  OfferVideos();
+  Win();
+  GS_Result* result = Result();
+  ASSERT_TRUE(game.RunUntil([&] { return Shown(result->m_Win_ShakeGiftPanel); }, 60 * 6));
+  game.RunFrames(14);
+  EventMgr::FireEvent("ShakePhoneEvent", std::string());
+  ASSERT_TRUE(Shown(result->m_Win_OpenGiftPanel));
+  const int hints = GlobalData::TipItemCount();
+  for (const char* key : {"Return", "R", "Escape"}) Key(key);
+  game.RunFrames(30);
+  EXPECT_EQ(CurState(), "Result") << "the next level, a replay or the menu would lose the gift";
+  EXPECT_FALSE(MenuReturn::sReturnFromGame);
+  EXPECT_TRUE(Shown(result->m_Win_OpenGiftPanel));
+  game.RunFrames(100);
+  EXPECT_GT(GlobalData::TipItemCount(), hints) << "the gift box gives its items";
+}
+
 TEST_F(ResultStateTest, TheVideoBonusGivesAHintAndThenMovesOn) {
   Play(4);
   auto video = OfferVideos();
