@@ -7,6 +7,7 @@
 #include "game/HelpPanel.h"
 #include "game/KeyboardPlay.h"
 #include "game/PauseUI.h"
+#include "rewards/DemoAdCard.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 
 namespace {
@@ -20,6 +21,10 @@ bool Shown(const Engine::Component* component) { return component && component->
 void GameKeys::OnUpdate() {
   // The floating gift's panels lie over the level: no key reaches the play beneath.
   if (OnlineTimeRewardMgr::IsPanelOpen()) return;
+  if (DemoAdCard* card = DemoAdCard::FullScreenShown()) {
+    if (Engine::Input::Current().IsKeyDown("Escape")) card->Close();
+    return;
+  }
   if (Shown(m_Game)) OnPlayKeys();
   if (Shown(m_Result)) OnResultKeys();
 }

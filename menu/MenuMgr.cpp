@@ -1,6 +1,7 @@
 #include "menu/MenuMgr.h"
 
 #include "engine/core/Object.h"
+#include "rewards/DemoAdCard.h"
 #include "rewards/DemoStore.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 #include "rewards/ShopMgr.h"
@@ -20,6 +21,10 @@ void MenuMgr::OnShown() { UmengMgr::PageBegin("Menu"); }
 void MenuMgr::OnHidden() { UmengMgr::PageEnd("Menu"); }
 
 bool MenuMgr::EscapeTakenByOverlay() {
+  if (DemoAdCard* card = DemoAdCard::FullScreenShown()) {
+    card->Close();
+    return true;
+  }
   if (auto* store = Engine::Object::FindObjectOfType<DemoStore>(); store && !store->Pending().empty()) {
     store->OnCancelBtn();
     return true;

@@ -11,8 +11,8 @@ class MenuMgr : public LogicStateMachine {
   // The game scene's mark (MenuReturn), seen from the menu.
   static inline bool& mReturnFromGame = MenuReturn::sReturnFromGame;
 
-  // Escape belongs to what lies over the menu first: it cancels the demo
-  // store's question, closes the shop, and is ignored while a gift panel is
+  // Escape belongs to what lies over the menu first: it closes a full-screen
+  // demo advertisement, cancels the demo store's question, closes the shop, and is ignored while a gift panel is
   // open. True when one of them took the key.
   static bool EscapeTakenByOverlay();
 

@@ -94,6 +94,13 @@ void DemoAdCard::ShowCountDown() {
   m_CountDownText->mText = mTimeLeft > 0 ? TipText::Get("广告倒计时", static_cast<int>(std::ceil(mTimeLeft))) : "";
 }
 
+DemoAdCard* DemoAdCard::FullScreenShown() {
+  for (DemoAdCard* card : Engine::Object::FindObjectsOfType<DemoAdCard>()) {
+    if (card->mKind != EKind::Banner && !card->mClosed && card->GetObject()->IsShownInHierarchy()) return card;
+  }
+  return nullptr;
+}
+
 void DemoAdCard::Close() {
   if (mClosed) return;
   mClosed = true;

@@ -36,6 +36,9 @@ class DemoAdCard : public Engine::Component {
 
   bool HasRunToItsEnd() const { return mTimeLeft <= 0; }
   void Close();
+  // The full-screen card on screen, or null: the game's keys leave the
+  // screens beneath it alone, and Escape stands for its close button.
+  static DemoAdCard* FullScreenShown();
 
  protected:
   void OnCreated() override;

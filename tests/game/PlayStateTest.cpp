@@ -13,6 +13,7 @@
 #include "game/MoveGuide.h"
 #include "game/PanelMotion.h"
 #include "game/PauseUI.h"
+#include "rewards/DemoAdCard.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 #include "rewards/OnlineTimeRewardPrefab.h"
 #include "services/events/EventMgr.h"
@@ -346,4 +347,25 @@ TEST_F(PlayStateTest, TheDemoBannerLeavesTheCaptionsOfTheBottomButtonsReadable) 
     ASSERT_NE(caption, nullptr) << name;
     EXPECT_GE(caption->GetComponent<Engine::RectTransform>()->GetCanvasRect().y, strip.yMax()) << name;
   }
+}
+
+TEST_F(PlayStateTest, EscapeClosesTheDemoVideoAndNothingBeneathIt) {
+  AdManager::sUseDemoAds = true;
+  Play(3);
+  AdManager::sUseDemoAds = false;
+  Key("Escape");
+  game.RunFrames(20);
+  ASSERT_TRUE(Game()->m_PauseUI->IsShownSelf());
+  auto* pause = Engine::Object::FindObjectOfType<PauseUI>();
+  ASSERT_NE(pause, nullptr);
+  const int hints = GlobalData::TipItemCount();
+  pause->OnWatchAdBtn();
+  game.RunFrames(2);
+  ASSERT_NE(DemoAdCard::FullScreenShown(), nullptr);
+  Key("Escape");
+  game.RunFrames(20);
+  EXPECT_EQ(DemoAdCard::FullScreenShown(), nullptr) << "Escape closes the card";
+  EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf()) << "and leaves the pause panel under it alone";
+  game.RunFrames(60 * 6);
+  EXPECT_EQ(GlobalData::TipItemCount(), hints) << "a video closed early gives nothing";
 }
