@@ -10,6 +10,7 @@
 #include "engine/io/BinaryWriter.h"
 #include "solver/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
+#include "tests/tool/LevelFiles.h"
 #include "tests/tool/ToolTestSupport.h"
 
 using namespace DataOfBoard;
@@ -24,20 +25,6 @@ const std::vector<std::string> kTwoMoves = {"......", "....A.", "RR..A.", ".....
 const std::vector<std::string> kUnsolvable = {"......", "......", "RRBBB.", "......", "......", "......"};
 // Five moves, but the map editor's solver skips the moves that lead there.
 const std::vector<std::string> kPrunedMiss = {"GGBBLC", "FFBBLC", "HKKRRJ", "HAAAAJ", "H.DDII", ".EEEII"};
-
-std::string WriteLevel(const TempFolder& folder, const std::string& name, const std::vector<std::string>& rows) {
-  Engine::BinaryWriter bw;
-  BoardText::FromRows(rows)->WriteToStream(bw);
-  folder.Write(name, std::string(bw.Bytes().begin(), bw.Bytes().end()));
-  return folder.File(name);
-}
-
-std::unique_ptr<BoardData> ReadLevel(const std::string& path) {
-  auto reader = Engine::BinaryReader::FromFile(path, nullptr);
-  auto board = std::make_unique<BoardData>();
-  EXPECT_TRUE(reader && board->ReadFromStream(*reader));
-  return board;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tool/LevelFiles.h"
 #include "tests/tool/ToolTestSupport.h"
 
 using namespace DataOfBoard;
@@ -20,20 +21,6 @@ const std::vector<std::string> kSmall = {".....", ".....", "..RRA", "....A", "..
 const std::vector<std::string> kHardest = {".....", "....A", "RR..A", ".....", "....."};
 // The H_2 in the exit row never lets the red block through.
 const std::vector<std::string> kBoxed = {".....", ".....", "RR.AA", ".....", "....."};
-
-std::string WriteLevel(const TempFolder& folder, const std::string& name, const std::vector<std::string>& rows) {
-  Engine::BinaryWriter bw;
-  BoardText::FromRows(rows)->WriteToStream(bw);
-  folder.Write(name, std::string(bw.Bytes().begin(), bw.Bytes().end()));
-  return folder.File(name);
-}
-
-std::unique_ptr<BoardData> ReadLevel(const std::string& path) {
-  auto reader = Engine::BinaryReader::FromFile(path, nullptr);
-  auto board = std::make_unique<BoardData>();
-  EXPECT_TRUE(reader && board->ReadFromStream(*reader));
-  return board;
-}
 
 }  // namespace
 
