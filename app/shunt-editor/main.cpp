@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shunt-editor/editor/EditorRunner.h"
+#include "app/shunt-editor/editorapp/EditorRunner.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shunt/game/GameRunner.h"
+#include "app/shunt/shuntgame/GameRunner.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

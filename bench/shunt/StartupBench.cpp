@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/shunt/game/GameAssets.h"
-#include "app/shunt/game/SceneCatalog.h"
+#include "harness/GameAssets.h"
+#include "app/shunt/shuntgame/SceneCatalog.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/tables/StaticDataMgr.h"
 #include "data/tables/StringMgr.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shunt-editor/editor/EditorRunner.h"
+#include "app/shunt-editor/editorapp/EditorRunner.h"
 #include "app/shunt-tool/commands/ToolRunner.h"
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"

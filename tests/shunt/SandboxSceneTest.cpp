@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/shunt/game/GameAssets.h"
-#include "app/shunt/game/GameRunner.h"
-#include "app/shunt/game/SandboxController.h"
-#include "app/shunt/game/SceneCatalog.h"
+#include "harness/GameAssets.h"
+#include "app/shunt/shuntgame/GameRunner.h"
+#include "app/shunt/shuntgame/SandboxController.h"
+#include "app/shunt/shuntgame/SceneCatalog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessGame.h"

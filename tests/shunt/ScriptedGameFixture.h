@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shunt/game/GameRunner.h"
+#include "app/shunt/shuntgame/GameRunner.h"
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/BinaryReader.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shunt/game/GameRunner.h"
-#include "app/shunt/game/InputScript.h"
+#include "app/shunt/shuntgame/GameRunner.h"
+#include "harness/InputScript.h"
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/core/DeviceClock.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <tuple>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolInterrupt.h"
 #include "app/shunt-tool/commands/ToolLogStream.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolInterrupt.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"

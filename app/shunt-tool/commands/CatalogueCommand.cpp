@@ -2,7 +2,7 @@
 
 #include "app/shunt-tool/commands/CatalogueCheck.h"
 #include "app/shunt-tool/commands/JsonText.h"
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCatalogue.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"

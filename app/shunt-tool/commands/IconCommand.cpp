@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "engine/sdl/PngFile.h"
 #include "menu/MenuArt.h"

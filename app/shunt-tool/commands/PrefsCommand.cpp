@@ -1,6 +1,6 @@
 #include "app/shunt-tool/commands/JsonText.h"
 #include "app/shunt-tool/commands/ProgressReport.h"
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "data/preferences/CryptoPrefs.h"

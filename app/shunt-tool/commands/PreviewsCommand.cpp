@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCatalogue.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "data/checks/RepeatedBoards.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/shunt-tool/commands/JsonText.h"
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "data/sheets/TableDecoder.h"

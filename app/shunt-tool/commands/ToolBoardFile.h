@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "board/BoardData.h"
 

@@ -1,4 +1,4 @@
-#include "app/shunt-editor/editor/EditorReport.h"
+#include "app/shunt-editor/editorapp/EditorReport.h"
 
 #include <nlohmann/json.hpp>
 

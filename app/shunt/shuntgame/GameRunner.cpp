@@ -1,16 +1,16 @@
-#include "app/shunt/game/GameRunner.h"
+#include "app/shunt/shuntgame/GameRunner.h"
 
 #include <filesystem>
 #include <optional>
 
-#include "app/shunt-tool/commands/ToolArgs.h"
-#include "app/shunt/game/GameAssets.h"
-#include "app/shunt/game/GameReport.h"
-#include "app/shunt/game/InputScript.h"
-#include "app/shunt/game/ScriptBackend.h"
-#include "app/shunt/game/ScriptRunner.h"
-#include "app/shunt/game/ScriptSession.h"
-#include "app/shunt/game/SceneCatalog.h"
+#include "harness/ToolArgs.h"
+#include "harness/GameAssets.h"
+#include "app/shunt/shuntgame/GameReport.h"
+#include "harness/InputScript.h"
+#include "harness/ScriptBackend.h"
+#include "harness/ScriptRunner.h"
+#include "harness/ScriptSession.h"
+#include "app/shunt/shuntgame/SceneCatalog.h"
 #include "engine/core/DataFolderLog.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"

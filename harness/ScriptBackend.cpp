@@ -1,4 +1,4 @@
-#include "app/shunt/game/ScriptBackend.h"
+#include "harness/ScriptBackend.h"
 
 #include "engine/core/Input.h"
 

@@ -1,4 +1,4 @@
-#include "app/shunt/game/InputScript.h"
+#include "harness/InputScript.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/shunt/game/GameAssets.h"
+#include "harness/GameAssets.h"
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/SoundSynth.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shunt/game/InputScript.h"
+#include "harness/InputScript.h"
 
 namespace Engine {
 class LogCapture;

@@ -1,4 +1,4 @@
-#include "app/shunt/game/SandboxController.h"
+#include "app/shunt/shuntgame/SandboxController.h"
 
 #include <cmath>
 #include <string>

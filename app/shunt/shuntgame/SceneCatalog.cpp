@@ -1,10 +1,10 @@
-#include "app/shunt/game/SceneCatalog.h"
+#include "app/shunt/shuntgame/SceneCatalog.h"
 
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "app/shunt/game/SandboxScene.h"
+#include "app/shunt/shuntgame/SandboxScene.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScene.h"

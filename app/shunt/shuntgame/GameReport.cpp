@@ -1,10 +1,10 @@
-#include "app/shunt/game/GameReport.h"
+#include "app/shunt/shuntgame/GameReport.h"
 
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/shunt/game/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 #include "board/BoardData.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"

@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolArgs.h"
+#include "harness/ToolArgs.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "app/shunt/game/ScriptSession.h"
+#include "harness/ScriptSession.h"
 
-#include "app/shunt/game/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 

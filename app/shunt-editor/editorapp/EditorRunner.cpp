@@ -1,15 +1,15 @@
-#include "app/shunt-editor/editor/EditorRunner.h"
+#include "app/shunt-editor/editorapp/EditorRunner.h"
 
 #include <filesystem>
 #include <optional>
 
-#include "app/shunt-editor/editor/EditorReport.h"
-#include "app/shunt-tool/commands/ToolArgs.h"
-#include "app/shunt/game/GameAssets.h"
-#include "app/shunt/game/InputScript.h"
-#include "app/shunt/game/ScriptBackend.h"
-#include "app/shunt/game/ScriptRunner.h"
-#include "app/shunt/game/ScriptSession.h"
+#include "app/shunt-editor/editorapp/EditorReport.h"
+#include "harness/ToolArgs.h"
+#include "harness/GameAssets.h"
+#include "harness/InputScript.h"
+#include "harness/ScriptBackend.h"
+#include "harness/ScriptRunner.h"
+#include "harness/ScriptSession.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorPanels.h"
 #include "editor/MapEditor.h"

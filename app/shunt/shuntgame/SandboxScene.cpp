@@ -1,8 +1,8 @@
-#include "app/shunt/game/SandboxScene.h"
+#include "app/shunt/shuntgame/SandboxScene.h"
 
 #include <string>
 
-#include "app/shunt/game/SandboxController.h"
+#include "app/shunt/shuntgame/SandboxController.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"

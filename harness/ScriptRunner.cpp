@@ -1,4 +1,4 @@
-#include "app/shunt/game/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/shunt/game/ScriptBackend.h"
+#include "harness/ScriptBackend.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"

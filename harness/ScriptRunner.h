@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shunt/game/InputScript.h"
+#include "harness/InputScript.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
