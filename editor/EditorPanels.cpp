@@ -9,8 +9,8 @@
 #include "engine/core/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/sdl/ImGuiLayer.h"
-#include "game/BlockDragInfo.h"
-#include "game/BlockPicker.h"
+#include "game/boardview/BlockDragInfo.h"
+#include "game/boardview/BlockPicker.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"
 #include "engine/sdl/ImGuiLayer.h"
-#include "game/BoardPrefabs.h"
+#include "game/boardview/BoardPrefabs.h"
 #include "menu/PreviewCreator.h"
 
 using Engine::Object;

@@ -16,9 +16,9 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Board.h"
-#include "game/GameLogic.h"
-#include "game/LogicStateMachine.h"
+#include "game/boardview/Board.h"
+#include "game/playscreen/GameLogic.h"
+#include "game/playscreen/LogicStateMachine.h"
 
 using Engine::Vector2;
 using Engine::Vector3;

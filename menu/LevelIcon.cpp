@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/CanvasUnits.h"
-#include "game/GameLogic.h"
+#include "game/playscreen/GameLogic.h"
 #include "menu/PreviewSource.h"
 #include "rewards/FacebookAdManager.h"
 #include "services/helpers/H.h"

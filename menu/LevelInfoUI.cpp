@@ -9,7 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/GameLogic.h"
+#include "game/playscreen/GameLogic.h"
 #include "services/progress/GlobalData.h"
 
 namespace {

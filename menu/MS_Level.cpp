@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/LogicStateMachine.h"
+#include "game/playscreen/LogicStateMachine.h"
 #include "menu/CategoryItem.h"
 #include "menu/MenuMgr.h"
 #include "menu/MenuUpPanel.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/core/Vector3.h"
-#include "game/LogicStateBase.h"
+#include "game/playscreen/LogicStateBase.h"
 
 namespace Engine {
 class Button;

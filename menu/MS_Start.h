@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "game/LogicStateBase.h"
+#include "game/playscreen/LogicStateBase.h"
 
 namespace Engine {
 class Object;

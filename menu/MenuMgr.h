@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/LogicStateMachine.h"
-#include "game/MenuReturn.h"
+#include "game/playscreen/LogicStateMachine.h"
+#include "game/playscreen/MenuReturn.h"
 
 // Runs the scene "Menu": the title screen (state "Start") and the level
 // browser (state "Level"). A game sets mReturnFromGame before it loads the

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
-#include "game/GameLogic.h"
+#include "game/playscreen/GameLogic.h"
 #include "services/events/EventMgr.h"
 
 void NewCagtegoryNotice::OnCreated() {

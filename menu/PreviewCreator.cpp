@@ -12,8 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/Board.h"
-#include "game/BoardLoader.h"
+#include "game/boardview/Board.h"
+#include "game/boardview/BoardLoader.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"
 

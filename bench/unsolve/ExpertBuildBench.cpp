@@ -19,7 +19,7 @@
 #include "engine/core/Platform.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
-#include "game/BoardLoader.h"
+#include "game/boardview/BoardLoader.h"
 #include "solver/BoardHashLibrary.h"
 
 namespace fs = std::filesystem;

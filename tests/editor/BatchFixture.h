@@ -11,7 +11,7 @@
 #include "editor/BatchLevelTools.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/LogCapture.h"
-#include "game/BoardLoader.h"
+#include "game/boardview/BoardLoader.h"
 #include "solver/BoardHashLibrary.h"
 #include "tests/board/BoardRows.h"
 #include "tests/solver/HashLibraryFolder.h"

@@ -6,8 +6,8 @@
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/LogCapture.h"
-#include "game/BoardLoader.h"
-#include "game/IOHelper.h"
+#include "game/boardview/BoardLoader.h"
+#include "game/boardview/IOHelper.h"
 #include "tests/board/BoardRows.h"
 #include "tests/support/WorkingFolder.h"
 

@@ -10,7 +10,7 @@
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/LogCapture.h"
-#include "game/BoardLoader.h"
+#include "game/boardview/BoardLoader.h"
 #include "tests/game/BoardSceneFixture.h"
 #include "tests/support/WorkingFolder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/graphics/ImmediateLines.h"
 #include "engine/log/LogCapture.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/BoardPrefabs.h"
+#include "game/boardview/BoardPrefabs.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/BoardSceneFixture.h"

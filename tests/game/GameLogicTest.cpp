@@ -12,8 +12,8 @@
 #include "data/preferences/CryptoPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"
-#include "game/GS_Game.h"
-#include "game/MoveGuide.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/boardview/MoveGuide.h"
 #include "tests/game/GameSceneFixture.h"
 
 using DataOfBoard::BlockData;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/KeyboardPlay.h"
+#include "game/boardview/KeyboardPlay.h"
 #include "tests/game/BoardSceneFixture.h"
 
 using EBoardType = GlobalDefine::EBoardType;

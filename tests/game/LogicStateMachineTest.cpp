@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
-#include "game/LogicStateMachine.h"
+#include "game/playscreen/LogicStateMachine.h"
 
 using namespace Engine;
 using Journal = std::vector<std::string>;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "game/GS_Game.h"
-#include "game/KeyboardPlay.h"
-#include "game/MoveGuide.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/boardview/KeyboardPlay.h"
+#include "game/boardview/MoveGuide.h"
 #include "tests/game/GameSceneFixture.h"
 
 using EMoveDir = GlobalDefine::EMoveDir;

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/CategoryItem.h"
-#include "game/GameLogic.h"
+#include "game/playscreen/GameLogic.h"
 #include "menu/GameScreenPieces.h"
 #include "menu/LevelIcon.h"
 #include "menu/LevelInfoUI.h"

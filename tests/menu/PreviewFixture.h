@@ -13,7 +13,7 @@
 #include "engine/headless/HeadlessGame.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/render/Texture.h"
-#include "game/BoardLoader.h"
+#include "game/boardview/BoardLoader.h"
 #include "menu/PreviewCreator.h"
 #include "tests/board/BoardRows.h"
 #include "tests/data/CatalogueFixture.h"

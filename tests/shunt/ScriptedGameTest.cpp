@@ -16,7 +16,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/GameLogic.h"
+#include "game/playscreen/GameLogic.h"
 #include "rewards/AwardMgr.h"
 #include "services/progress/GlobalData.h"
 #include "tests/shunt/ScriptedGameFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/BinaryWriter.h"
-#include "game/Board.h"
+#include "game/boardview/Board.h"
 
 std::string EditorReport::ToJson(const std::vector<std::string>& errors) {
   nlohmann::json report;

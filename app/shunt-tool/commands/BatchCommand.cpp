@@ -14,7 +14,7 @@
 #include "editor/BatchLevelTools.h"
 #include "engine/core/Platform.h"
 #include "engine/io/HostEnvironment.h"
-#include "game/BoardLoader.h"
+#include "game/boardview/BoardLoader.h"
 #include "solver/BoardHashLibrary.h"
 
 namespace {

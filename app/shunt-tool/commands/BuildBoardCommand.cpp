@@ -11,7 +11,7 @@
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "board/BoardText.h"
 #include "editor/BatchLevelTools.h"
-#include "game/IOHelper.h"
+#include "game/boardview/IOHelper.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
 

@@ -10,9 +10,9 @@
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/Board.h"
-#include "game/GS_Game.h"
-#include "game/GameLogic.h"
+#include "game/boardview/Board.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/playscreen/GameLogic.h"
 #include "menu/LevelIcon.h"
 #include "services/progress/GlobalData.h"
 

@@ -7,7 +7,7 @@
 #include "app/shunt/shuntgame/SandboxScene.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "game/GameScene.h"
+#include "game/playscreen/GameScene.h"
 #include "menu/AutoReturnStartScene.h"
 #include "menu/GameScreenPieces.h"
 #include "menu/MenuScene.h"

@@ -1,4 +1,4 @@
-#include "game/GS_Game.h"
+#include "game/playscreen/GS_Game.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,12 +12,12 @@
 #include "engine/core/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
-#include "game/Block.h"
-#include "game/BlockPicker.h"
-#include "game/Board.h"
-#include "game/GameLogic.h"
-#include "game/LogicStateMachine.h"
-#include "game/MoveGuide.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/BlockPicker.h"
+#include "game/boardview/Board.h"
+#include "game/playscreen/GameLogic.h"
+#include "game/playscreen/LogicStateMachine.h"
+#include "game/boardview/MoveGuide.h"
 #include "rewards/AdManager.h"
 #include "services/analytics/UmengMgr.h"
 #include "services/events/EventMgr.h"

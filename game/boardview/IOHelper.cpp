@@ -1,4 +1,4 @@
-#include "game/IOHelper.h"
+#include "game/boardview/IOHelper.h"
 
 #include <filesystem>
 #include <system_error>

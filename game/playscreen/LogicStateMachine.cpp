@@ -1,4 +1,4 @@
-#include "game/LogicStateMachine.h"
+#include "game/playscreen/LogicStateMachine.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Wait.h"

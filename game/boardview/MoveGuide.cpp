@@ -1,11 +1,11 @@
-#include "game/MoveGuide.h"
+#include "game/boardview/MoveGuide.h"
 
 #include "board/BoardData.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
-#include "game/Block.h"
-#include "game/BlockPicker.h"
-#include "game/Board.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/BlockPicker.h"
+#include "game/boardview/Board.h"
 #include "services/events/EventMgr.h"
 
 using Engine::Vector3;

@@ -1,4 +1,4 @@
-#include "game/GS_Result.h"
+#include "game/playscreen/GS_Result.h"
 
 #include <algorithm>
 #include <string>
@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/Board.h"
-#include "game/GameLogic.h"
-#include "game/MenuReturn.h"
-#include "game/PanelMotion.h"
+#include "game/boardview/Board.h"
+#include "game/playscreen/GameLogic.h"
+#include "game/playscreen/MenuReturn.h"
+#include "game/playscreen/PanelMotion.h"
 #include "rewards/AdManager.h"
 #include "rewards/AdmobvideoReward.h"
 #include "rewards/FacebookAdManager.h"

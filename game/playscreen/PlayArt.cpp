@@ -1,4 +1,4 @@
-#include "game/PlayArt.h"
+#include "game/playscreen/PlayArt.h"
 
 #include "engine/render/ArtPainter.h"
 #include "engine/render/Shape.h"

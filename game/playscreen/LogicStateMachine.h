@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/LogicStateBase.h"
+#include "game/playscreen/LogicStateBase.h"
 
 // A small machine of named states, each a LogicStateBase on a direct child of
 // the machine's object. When the machine starts it registers those children

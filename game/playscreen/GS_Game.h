@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/BoardSnapshot.h"
-#include "game/LogicStateBase.h"
+#include "game/playscreen/LogicStateBase.h"
 
 namespace Engine {
 class Object;

@@ -1,4 +1,4 @@
-#include "game/KeyboardPlay.h"
+#include "game/boardview/KeyboardPlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "game/Block.h"
-#include "game/BlockPicker.h"
-#include "game/Board.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/BlockPicker.h"
+#include "game/boardview/Board.h"
 
 using EMoveDir = GlobalDefine::EMoveDir;
 

@@ -1,4 +1,4 @@
-#include "game/BlockDragInfo.h"
+#include "game/boardview/BlockDragInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Layers.h"
-#include "game/Block.h"
+#include "game/boardview/Block.h"
 #include "services/progress/GlobalData.h"
 #include "services/helpers/Resource.h"
 

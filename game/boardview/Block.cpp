@@ -1,4 +1,4 @@
-#include "game/Block.h"
+#include "game/boardview/Block.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/Board.h"
-#include "game/GameLogic.h"
+#include "game/boardview/Board.h"
+#include "game/playscreen/GameLogic.h"
 #include "services/progress/GlobalData.h"
 #include "services/helpers/H.h"
 #include "services/helpers/Resource.h"

@@ -1,4 +1,4 @@
-#include "game/GameScene.h"
+#include "game/playscreen/GameScene.h"
 
 #include <algorithm>
 #include <string>
@@ -13,14 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/BoardPrefabs.h"
-#include "game/GS_Game.h"
-#include "game/GS_Ready.h"
-#include "game/GS_Result.h"
-#include "game/GameLogic.h"
-#include "game/GamePlayUI.h"
-#include "game/KeyboardPlay.h"
-#include "game/MoveGuide.h"
+#include "game/boardview/BoardPrefabs.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/playscreen/GS_Ready.h"
+#include "game/playscreen/GS_Result.h"
+#include "game/playscreen/GameLogic.h"
+#include "game/playscreen/GamePlayUI.h"
+#include "game/boardview/KeyboardPlay.h"
+#include "game/boardview/MoveGuide.h"
 
 using namespace Engine;
 using EBlockType = GlobalDefine::EBlockType;

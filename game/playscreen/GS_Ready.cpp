@@ -1,4 +1,4 @@
-#include "game/GS_Ready.h"
+#include "game/playscreen/GS_Ready.h"
 
 #include <string>
 
@@ -10,10 +10,10 @@
 #include "engine/core/Tween.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Text.h"
-#include "game/Block.h"
-#include "game/Board.h"
-#include "game/GameLogic.h"
-#include "game/LogicStateMachine.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/Board.h"
+#include "game/playscreen/GameLogic.h"
+#include "game/playscreen/LogicStateMachine.h"
 #include "rewards/AdManager.h"
 #include "rewards/PassLevelRewardMgr.h"
 #include "services/events/EventMgr.h"

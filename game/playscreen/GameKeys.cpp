@@ -1,12 +1,12 @@
-#include "game/GameKeys.h"
+#include "game/playscreen/GameKeys.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
-#include "game/GS_Game.h"
-#include "game/GS_Result.h"
-#include "game/HelpPanel.h"
-#include "game/KeyboardPlay.h"
-#include "game/PauseUI.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/playscreen/GS_Result.h"
+#include "game/playscreen/HelpPanel.h"
+#include "game/boardview/KeyboardPlay.h"
+#include "game/playscreen/PauseUI.h"
 #include "rewards/DemoAdCard.h"
 #include "rewards/OnlineTimeRewardMgr.h"
 

@@ -1,4 +1,4 @@
-#include "game/BoardPrefabs.h"
+#include "game/boardview/BoardPrefabs.h"
 
 #include <string>
 
@@ -10,9 +10,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/ArtPainter.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/Block.h"
-#include "game/Board.h"
-#include "game/BoardArt.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/Board.h"
+#include "game/boardview/BoardArt.h"
 
 using namespace Engine;
 using EBlockType = GlobalDefine::EBlockType;

@@ -1,4 +1,4 @@
-#include "game/Board.h"
+#include "game/boardview/Board.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/Block.h"
-#include "game/BlockDragInfo.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/BlockDragInfo.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "services/helpers/H.h"

@@ -1,10 +1,10 @@
-#include "game/BoardLoader.h"
+#include "game/boardview/BoardLoader.h"
 
 #include "data/tables/StaticDataMgr.h"
 #include "engine/log/Log.h"
 #include "engine/core/Object.h"
-#include "game/Board.h"
-#include "game/IOHelper.h"
+#include "game/boardview/Board.h"
+#include "game/boardview/IOHelper.h"
 
 namespace {
 

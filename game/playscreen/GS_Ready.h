@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/LogicStateBase.h"
+#include "game/playscreen/LogicStateBase.h"
 
 namespace Engine {
 class Object;

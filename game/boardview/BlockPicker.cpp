@@ -1,4 +1,4 @@
-#include "game/BlockPicker.h"
+#include "game/boardview/BlockPicker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
-#include "game/Block.h"
-#include "game/Board.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/Board.h"
 #include "services/helpers/H.h"
 #include "services/sound/SoundMgr.h"
 

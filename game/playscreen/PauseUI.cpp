@@ -1,10 +1,10 @@
-#include "game/PauseUI.h"
+#include "game/playscreen/PauseUI.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/MenuReturn.h"
-#include "game/PanelMotion.h"
+#include "game/playscreen/MenuReturn.h"
+#include "game/playscreen/PanelMotion.h"
 #include "rewards/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"

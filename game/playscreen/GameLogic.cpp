@@ -1,4 +1,4 @@
-#include "game/GameLogic.h"
+#include "game/playscreen/GameLogic.h"
 
 #include <string>
 
@@ -8,12 +8,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
-#include "game/Block.h"
-#include "game/BlockDragInfo.h"
-#include "game/BlockPicker.h"
-#include "game/Board.h"
-#include "game/BoardLoader.h"
-#include "game/MoveGuide.h"
+#include "game/boardview/Block.h"
+#include "game/boardview/BlockDragInfo.h"
+#include "game/boardview/BlockPicker.h"
+#include "game/boardview/Board.h"
+#include "game/boardview/BoardLoader.h"
+#include "game/boardview/MoveGuide.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "services/sound/SoundMgr.h"

@@ -1,4 +1,4 @@
-#include "game/BoardArt.h"
+#include "game/boardview/BoardArt.h"
 
 #include <algorithm>
 #include <array>

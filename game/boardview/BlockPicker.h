@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
-#include "game/BlockDragInfo.h"
+#include "game/boardview/BlockDragInfo.h"
 
 class Block;
 class Board;

@@ -1,4 +1,4 @@
-#include "game/PanelMotion.h"
+#include "game/playscreen/PanelMotion.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"

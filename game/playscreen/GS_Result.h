@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/LogicStateBase.h"
+#include "game/playscreen/LogicStateBase.h"
 
 namespace Engine {
 class Image;

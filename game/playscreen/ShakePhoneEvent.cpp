@@ -1,4 +1,4 @@
-#include "game/ShakePhoneEvent.h"
+#include "game/playscreen/ShakePhoneEvent.h"
 
 #include <numeric>
 #include <string>

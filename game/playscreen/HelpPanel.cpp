@@ -1,7 +1,7 @@
-#include "game/HelpPanel.h"
+#include "game/playscreen/HelpPanel.h"
 
 #include "engine/core/Object.h"
-#include "game/PanelMotion.h"
+#include "game/playscreen/PanelMotion.h"
 #include "services/events/EventMgr.h"
 
 void HelpPanel::OnStart() {

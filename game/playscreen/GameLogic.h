@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/LogicStateMachine.h"
+#include "game/playscreen/LogicStateMachine.h"
 
 class Board;
 class BlockDragInfo;
