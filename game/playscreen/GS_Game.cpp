@@ -30,14 +30,11 @@ GS_Game* GS_Game::mInstance = nullptr;
 
 namespace {
 
-DataOfBoard::BoardData* CurrentBoardData() {
-  GameLogic* logic = GameLogic::mInstance;
-  return logic && logic->mBoard ? logic->mBoard->mBoardData.get() : nullptr;
-}
+PlayModel* CurrentPlay() { return GameLogic::mInstance ? GameLogic::mInstance->mPlay.get() : nullptr; }
 
 int SolutionLength() {
-  const DataOfBoard::BoardData* board = CurrentBoardData();
-  return board && board->mBoardMoves ? static_cast<int>(board->mBoardMoves->Count()) : 0;
+  const PlayModel* play = CurrentPlay();
+  return play && play->Shortest() ? *play->Shortest() : 0;
 }
 
 }  // namespace
@@ -50,7 +47,6 @@ void GS_Game::OnDestroyed() {
 
 void GS_Game::OnShown() {
   if (m_GameUI) m_GameUI->Show();
-  EventMgr::AddEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
   BlockPicker::SetEnabled(true);
   StartRoutine(BeginPageLater());
 }
@@ -64,7 +60,8 @@ Engine::Routine GS_Game::BeginPageLater() {
 void GS_Game::OnHidden() {
   // At the scene's end the interface may already be gone.
   if (m_GameUI && !GetObject()->IsDying()) m_GameUI->Hide();
-  EventMgr::RemoveEventHandler("OnBlockPutDown", EventCallBack(this, &GS_Game::OnBlockPutDown));
+  mSlid.Reset();
+  mWin.Reset();
   BlockPicker::SetEnabled(false);
   if (mSendBeginPage) {
     UmengMgr::PageEnd("Game");
@@ -75,7 +72,10 @@ void GS_Game::OnHidden() {
 void GS_Game::OnStateEnter(const std::string& param) {
   (void)param;
   BlockPicker::SetEnabled(true);
-  if (const DataOfBoard::BoardData* board = CurrentBoardData()) mHistoryList.push_back(board->CreateSnapshot());
+  if (PlayModel* play = CurrentPlay()) {
+    mSlid = play->Slid.Connect([this](const PlaySlide&, PlayModel::EStep step) { OnSlid(step); });
+    mWin = play->Won.Connect([this] { OnGameWin(); });
+  }
   RefreshMovesText();
   MoveGuide::Init(GameLogic::mInstance ? GameLogic::mInstance->mBoard : nullptr);
   if (GameLogic::mCurLevelData) UmengMgr::StartLevel(UmengMgr::LevelName(GameLogic::mCurLevelData->LevelID()));
@@ -83,46 +83,36 @@ void GS_Game::OnStateEnter(const std::string& param) {
 
 void GS_Game::OnStateExit(const std::string& param) {
   (void)param;
-  mHistoryList.clear();
+  mSlid.Reset();
+  mWin.Reset();
+}
+
+int GS_Game::CurMoves() const {
+  const PlayModel* play = CurrentPlay();
+  return play ? play->Moves() : 0;
 }
 
 void GS_Game::RefreshMovesText() {
-  if (m_CurMovesText) m_CurMovesText->mText = std::to_string(mCurMoves) + "/" + std::to_string(SolutionLength());
+  if (m_CurMovesText) m_CurMovesText->mText = std::to_string(CurMoves()) + "/" + std::to_string(SolutionLength());
 }
 
-void GS_Game::OnBlockPutDown(const std::any& param) {
-  const DataOfBoard::BoardData* board = CurrentBoardData();
-  if (!board || mWon) return;
-  const std::string* text = EventMgr::TextOf(param);
-  auto snapshot = board->CreateSnapshot();
-  const bool unchanged = !mHistoryList.empty() && snapshot->IsEqual(*mHistoryList.back());
-  if (unchanged) return;
-  // The same block again along the same axis continues the last move.
-  const bool continues = text && *text == mLastPutdownParam;
-  if (!continues) {
-    mLastPutdownParam = text ? *text : std::string();
-    ++mCurMoves;
-    RefreshMovesText();
-    mHistoryList.push_back(snapshot);
-  }
-  const DataOfBoard::BlockData* red = board->GetRedBlock();
-  if (red && red->HasCell(board->GetExitCell())) {
-    OnGameWin();
-    return;
-  }
-  if (!continues && mCurMoves > SolutionLength()) EventMgr::FireEvent("MoveCountOverBestMoves");
+void GS_Game::OnSlid(PlayModel::EStep step) {
+  const PlayModel* play = CurrentPlay();
+  if (!play || step != PlayModel::EStep::NewMove) return;
+  RefreshMovesText();
+  // The winning move is handled by the win.
+  if (!play->IsWon() && play->Moves() > SolutionLength()) EventMgr::FireEvent("MoveCountOverBestMoves");
 }
 
 void GS_Game::OnGameWin() {
-  mWon = true;
   Engine::Log::Info("Game Win");
   GameLogic* logic = GameLogic::mInstance;
   if (logic) {
     logic->mGameResult = GameLogic::EGameResult::Win;
-    logic->mUsedMovesWhenFinish = mCurMoves;
+    logic->mUsedMovesWhenFinish = CurMoves();
   }
   BlockPicker::SetEnabled(false);
-  if (logic) logic->UpdateAndSaveCurLevelStarsAndBestMoves(mCurMoves);
+  if (logic) logic->UpdateAndSaveCurLevelStarsAndBestMoves(CurMoves());
   if (GameLogic::mCurLevelData) GlobalData::OnLevelPassed(GameLogic::mCurLevelData->LevelID());
   StartRoutine(ExitAnimation());
   SoundMgr::PlaySoundEffect("GameResult", 1.0f);
@@ -150,19 +140,11 @@ void GS_Game::OnUndoBtn() {
     Engine::Log::Info("提示模式不能回退");
     return;
   }
-  // A won level keeps its result: the red block is already on its way out.
-  if (mWon || mHistoryList.size() <= 1) return;
-  GameLogic* logic = GameLogic::mInstance;
-  const DataOfBoard::BoardData* current = CurrentBoardData();
-  if (!logic || !current) return;
-  mHistoryList.pop_back();
-  auto data = DataOfBoard::BoardData::CreateFromSnapshot(*mHistoryList.back());
-  if (!data) return;
-  data->mBoardMoves = current->mBoardMoves;
-  data->mUseSteps = current->mUseSteps;
-  logic->mBoard->LoadBoardData(std::move(data), false);
-  mCurMoves = std::max(0, mCurMoves - 1);
-  mLastPutdownParam.clear();
+  // A won level keeps its result (the play refuses): the red block is
+  // already on its way out.
+  PlayModel* play = CurrentPlay();
+  if (!play || !play->Undo()) return;
+  GameLogic::mInstance->ShowPlayBoard();
   RefreshMovesText();
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardSnapshot.h"
+#include "engine/core/Subscription.h"
 #include "game/playscreen/LogicStateBase.h"
+#include "play/PlayModel.h"
 
 namespace Engine {
 class Object;
@@ -14,10 +15,10 @@ class Text;
 }  // namespace Engine
 
 // The state "Game", in which the level is played: block picking is on while
-// it is shown; every put-down that is a new move is counted and its board
-// kept in the history for undo; restart, hint, pause and a screenshot are
-// offered; the red block reaching the exit wins, slides out and hands over
-// to "Result".
+// it is shown; the counter follows the play's moves (the game controller's
+// PlayModel counts them and keeps the history for undo); restart, hint,
+// pause and a screenshot are offered; the red block reaching the exit wins,
+// slides out and hands over to "Result".
 class GS_Game : public LogicStateBase {
  public:
   static GS_Game* mInstance;
@@ -30,14 +31,13 @@ class GS_Game : public LogicStateBase {
   Engine::Object* m_PauseUI = nullptr;
   Engine::Text* m_CurMovesText = nullptr;
 
-  int mCurMoves = 0;
-  std::vector<DataOfBoard::BoardSnapshotPtr> mHistoryList;
   bool mSendBeginPage = false;
-  std::string mLastPutdownParam;
+
+  // The play's moves so far; 0 without a play.
+  int CurMoves() const;
 
   void OnStateEnter(const std::string& param) override;
   void OnStateExit(const std::string& param) override;
-  void OnBlockPutDown(const std::any& param);
 
   void OnPauseBtn();
   void OnUseTipBtn();
@@ -56,8 +56,10 @@ class GS_Game : public LogicStateBase {
 
  private:
   void RefreshMovesText();
+  void OnSlid(PlayModel::EStep step);
   void OnGameWin();
   Engine::Routine ExitAnimation();
   Engine::Routine BeginPageLater();
-  bool mWon = false;
+  Engine::Subscription mSlid;
+  Engine::Subscription mWin;
 };

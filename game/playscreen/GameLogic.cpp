@@ -56,6 +56,13 @@ void GameLogic::CreateNewGame() {
   if (mBoard) Engine::Object::Destroy(mBoard->GetObject());
   mBoard = mCurLevelData ? BoardLoader::LoadBoardFromResources(mCurLevelData->LevelID(), true) : nullptr;
   if (mBoard && m_BoardCreatePosition) mBoard->GetObject()->SetPosition(m_BoardCreatePosition->GetPosition());
+  if (mBoard && mBoard->mBoardData) {
+    const auto& moves = mBoard->mBoardData->mBoardMoves;
+    mPlay = std::make_unique<PlayModel>(*mBoard->mBoardData,
+                                        moves ? std::optional<int>(static_cast<int>(moves->Count())) : std::optional<int>(0));
+  } else {
+    mPlay.reset();
+  }
   BlockPicker::Init([this](BlockDragInfo& dragInfo, uint8_t atRow, uint8_t atCol) {
     OnBlockPutDown(dragInfo, atRow, atCol);
   });
@@ -66,28 +73,33 @@ void GameLogic::CreateNewGame() {
 
 void GameLogic::OnBlockPutDown(BlockDragInfo& dragInfo, uint8_t atRow, uint8_t atCol) {
   const Block* block = dragInfo.mHoldBlock ? dragInfo.mHoldBlock : dragInfo.mFromBlock;
-  std::string param = block && block->mBlockData ? std::to_string(block->mBlockData->BlockID()) : std::string();
-  if (atRow != dragInfo.mFromRow) {
-    param += "|v";
-  } else if (atCol != dragInfo.mFromCol) {
-    param += "|h";
+  const uint8_t id = block && block->mBlockData ? block->mBlockData->BlockID() : 0;
+  const PlaySlide slide{id, dragInfo.mFromRow, dragInfo.mFromCol, atRow, atCol};
+  if (mPlay && mPlay->Apply(slide) == PlayModel::EStep::Refused) {
+    // The view took a drop the rules do not allow: the play's board stands.
+    Engine::Log::Warning("Put-down refused: " + PlayModel::PutDownText(slide));
+    ShowPlayBoard();
+    return;
   }
-  EventMgr::FireEvent("OnBlockPutDown", param);
+  EventMgr::FireEvent("OnBlockPutDown", id ? PlayModel::PutDownText(slide) : std::string());
 }
 
-int GameLogic::StarsFor(int moves, int solution) {
-  if (moves <= solution + 2) return 3;
-  if (moves <= solution + 5) return 2;
-  return 1;
+void GameLogic::ShowPlayBoard() {
+  if (!mPlay || !mBoard || !mBoard->mBoardData) return;
+  auto data = DataOfBoard::BoardData::CreateFromSnapshot(*mPlay->Board().CreateSnapshot());
+  if (!data) return;
+  data->mBoardMoves = mBoard->mBoardData->mBoardMoves;
+  data->mUseSteps = mBoard->mBoardData->mUseSteps;
+  mBoard->LoadBoardData(std::move(data), false);
 }
+
+int GameLogic::StarsFor(int moves, int solution) { return PlayModel::StarsFor(moves, solution); }
 
 void GameLogic::UpdateAndSaveCurLevelStarsAndBestMoves(int moves) {
   if (!mCurLevelData) return;
-  const int solution = mBoard && mBoard->mBoardData && mBoard->mBoardData->mBoardMoves
-                           ? static_cast<int>(mBoard->mBoardData->mBoardMoves->Count())
-                           : 0;
+  const std::optional<int> shortest = mPlay ? mPlay->Shortest() : std::optional<int>(0);
   mCurPlayIsBestMoves = false;
-  mCurPlayStars = StarsFor(moves, solution);
-  mCurPlayIsBestMoves = moves <= solution;
+  mCurPlayStars = PlayModel::StarsFor(moves, shortest);
+  mCurPlayIsBestMoves = shortest && moves <= *shortest;
   LevelCategoryPackMgr::SetLevelStars(mCurLevelData->LevelID(), mCurPlayStars, moves, mCurPlayIsBestMoves, true);
 }

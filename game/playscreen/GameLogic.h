@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/playscreen/LogicStateMachine.h"
+#include "play/PlayModel.h"
 
 class Board;
 class BlockDragInfo;
@@ -14,7 +16,8 @@ class MoveGuide;
 // when the scene starts it builds that level's board and wires the block
 // picker to itself, turns every put-down into the event "OnBlockPutDown",
 // and at the end of a won play turns the moves into stars and a best mark
-// saved in the catalogue. Its states are the ready state (the startup
+// saved in the catalogue. The rules of the play itself are the PlayModel's:
+// every put-down is a slide applied to it, and the states read it. Its states are the ready state (the startup
 // state), "Game" and "Result".
 class GameLogic : public LogicStateMachine {
  public:
@@ -28,6 +31,8 @@ class GameLogic : public LogicStateMachine {
 
   EGameResult mGameResult = EGameResult::NotYet;
   Board* mBoard = nullptr;
+  // The play of the board; made with the board.
+  std::unique_ptr<PlayModel> mPlay;
   // Set in the scene.
   Engine::Object* m_BoardCreatePosition = nullptr;
   MoveGuide* m_MoveGuide = nullptr;
@@ -43,6 +48,8 @@ class GameLogic : public LogicStateMachine {
   static int StarsFor(int moves, int solution);
 
   void CreateNewGame();
+  // The board view shows the play's board again (after an undo).
+  void ShowPlayBoard();
   void OnBlockPutDown(BlockDragInfo& dragInfo, uint8_t atRow, uint8_t atCol);
   void UpdateAndSaveCurLevelStarsAndBestMoves(int moves);
 

@@ -119,18 +119,18 @@ TEST_F(GameLogicTest, ALongerPlayCountsEachMoveOnceAndEarnsFewerStars) {
   }
   ASSERT_NE(wiggler, 0);
   ASSERT_TRUE(BlockPicker::SlideBlock(wiggler, dir, 1));
-  EXPECT_EQ(GS_Game::mInstance->mCurMoves, 1);
+  EXPECT_EQ(GS_Game::mInstance->CurMoves(), 1);
   const auto back = dir == GlobalDefine::EMoveDir::Left    ? GlobalDefine::EMoveDir::Right
                     : dir == GlobalDefine::EMoveDir::Right ? GlobalDefine::EMoveDir::Left
                     : dir == GlobalDefine::EMoveDir::Up    ? GlobalDefine::EMoveDir::Down
                                                            : GlobalDefine::EMoveDir::Up;
   ASSERT_TRUE(BlockPicker::SlideBlock(wiggler, back, 1));
-  EXPECT_EQ(GS_Game::mInstance->mCurMoves, 1) << "back along the same axis continues the move";
+  EXPECT_EQ(GS_Game::mInstance->CurMoves(), 1) << "back along the same axis continues the move";
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(BlockPicker::SlideBlock(wiggler, dir, 1));
     ASSERT_TRUE(BlockPicker::SlideBlock(wiggler, back, 1));
   }
-  EXPECT_EQ(GS_Game::mInstance->mCurMoves, 1);
+  EXPECT_EQ(GS_Game::mInstance->CurMoves(), 1);
   (void)solution;
 }
 

@@ -52,7 +52,7 @@ TEST_F(MoveGuideTest, TheFirstMoveShowsAtOnceWithAnArrowThatKeepsSliding) {
 TEST_F(MoveGuideTest, AWrongWayDropKeepsTheGuideAndAShortOneLandsOnItsPlace) {
   Drag(2.5f, 4.5f, 1, 0);  // down instead of up
   EXPECT_EQ(BlockRow(2), 1);
-  EXPECT_EQ(GS_Game::mInstance->mCurMoves, 0);
+  EXPECT_EQ(GS_Game::mInstance->CurMoves(), 0);
   EXPECT_EQ(ShownItems(), (std::vector<std::string>{"Frame_V_2", "Arrow_Up"}));
 
   Drag(2.5f, 4.5f, -1, 0);
@@ -88,7 +88,7 @@ TEST_F(MoveGuideTest, TheKeyboardFollowsTheGuideToo) {
   press("Space");
   press("Right");
   EXPECT_EQ(RedCol(), 3);
-  EXPECT_EQ(GS_Game::mInstance->mCurMoves, 2);
+  EXPECT_EQ(GS_Game::mInstance->CurMoves(), 2);
 }
 
 }  // namespace

@@ -41,40 +41,40 @@ TEST_F(PlayStateTest, UndoStepsBackOneCountedMoveWithAllItsContinuations) {
   Play(3);
   const auto start = Snapshot();
   Game()->OnUndoBtn();
-  EXPECT_EQ(Game()->mCurMoves, 0) << "nothing to undo at the start";
-  EXPECT_EQ(Game()->mHistoryList.size(), 1u);
+  EXPECT_EQ(Game()->CurMoves(), 0) << "nothing to undo at the start";
+  EXPECT_EQ(Logic()->mPlay->History().size(), 1u);
 
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
   // The history keeps the board of a move's first put-down; its
   // continuations change neither the count nor the history.
   const auto afterFirst = Snapshot();
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
-  EXPECT_EQ(Game()->mCurMoves, 1) << "the same block on the same axis continues its move";
+  EXPECT_EQ(Game()->CurMoves(), 1) << "the same block on the same axis continues its move";
   ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 2));
-  EXPECT_EQ(Game()->mCurMoves, 2);
+  EXPECT_EQ(Game()->CurMoves(), 2);
   EXPECT_EQ(Game()->m_CurMovesText->mText, "2/3");
 
   Game()->OnUndoBtn();
   EXPECT_TRUE(Snapshot()->IsEqual(*afterFirst)) << "the board of the first move";
-  EXPECT_EQ(Game()->mCurMoves, 1);
+  EXPECT_EQ(Game()->CurMoves(), 1);
   EXPECT_EQ(Game()->m_CurMovesText->mText, "1/3");
   Game()->OnUndoBtn();
   EXPECT_TRUE(Snapshot()->IsEqual(*start)) << "undoing the first move returns the start, both drags of it";
-  EXPECT_EQ(Game()->mCurMoves, 0);
+  EXPECT_EQ(Game()->CurMoves(), 0);
   Game()->OnUndoBtn();
-  EXPECT_EQ(Game()->mCurMoves, 0) << "never below 0";
+  EXPECT_EQ(Game()->CurMoves(), 0) << "never below 0";
 
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
-  EXPECT_EQ(Game()->mCurMoves, 1) << "after an undo the same block's move counts again";
+  EXPECT_EQ(Game()->CurMoves(), 1) << "after an undo the same block's move counts again";
 }
 
 TEST_F(PlayStateTest, AWonLevelCannotBeUndone) {
   Play(3);
   SlideSolution();
   const auto won = Snapshot();
-  EXPECT_EQ(Game()->mCurMoves, 3);
+  EXPECT_EQ(Game()->CurMoves(), 3);
   Game()->OnUndoBtn();
-  EXPECT_EQ(Game()->mCurMoves, 3);
+  EXPECT_EQ(Game()->CurMoves(), 3);
   EXPECT_TRUE(Snapshot()->IsEqual(*won));
   ASSERT_TRUE(game.RunUntil([] { return CurState() == "Result"; }, 240));
   EXPECT_EQ(Logic()->mUsedMovesWhenFinish, 3);
@@ -93,7 +93,7 @@ TEST_F(PlayStateTest, EveryCountedMovePastTheSolutionButAWinningOneAsksForTheHin
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
   EXPECT_EQ(over.count, 2) << "block 3 back up continues its move";
   ASSERT_TRUE(BlockPicker::SlideBlock(1, Dir::Right, 3));
-  EXPECT_EQ(Game()->mCurMoves, 6);
+  EXPECT_EQ(Game()->CurMoves(), 6);
   EXPECT_EQ(over.count, 2) << "the sixth move won: no glow for it";
   EventMgr::RemoveEventHandler("MoveCountOverBestMoves", EventCallBack(&over, &Counter::On));
 }
@@ -102,7 +102,7 @@ TEST_F(PlayStateTest, RestartAndHintReloadTheScene) {
   Play(3);
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
   Game()->OnRestartBtn();
-  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && Game() && Game()->mCurMoves == 0; }, 120));
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && Game() && Game()->CurMoves() == 0; }, 120));
   EXPECT_FALSE(MoveGuide::IsActive());
   board = Logic()->mBoard;
 
@@ -249,9 +249,9 @@ TEST_F(PlayStateTest, TheKeysDoWhatTheButtonsDo) {
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
   ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 2));
   Key("Backspace");
-  EXPECT_EQ(Game()->mCurMoves, 1);
+  EXPECT_EQ(Game()->CurMoves(), 1);
   Key("Z", true);
-  EXPECT_EQ(Game()->mCurMoves, 0);
+  EXPECT_EQ(Game()->CurMoves(), 0);
   Key("Z");
   Key("Escape");
   EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf());
@@ -263,7 +263,7 @@ TEST_F(PlayStateTest, TheKeysDoWhatTheButtonsDo) {
   GS_Game* before = Game();
   Key("R");
   ASSERT_TRUE(game.RunUntil([&] { return Game() && Game() != before && CurState() == "Game"; }, 120));
-  EXPECT_EQ(Game()->mCurMoves, 0);
+  EXPECT_EQ(Game()->CurMoves(), 0);
   GlobalData::AddTipItem(1, GlobalData::EItemSource::Default);
   Key("H");
   ASSERT_TRUE(game.RunUntil([] { return MoveGuide::IsActive() && CurState() == "Game"; }, 120));
