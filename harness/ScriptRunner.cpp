@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "harness/ScriptBackend.h"
@@ -94,28 +95,26 @@ bool ScriptRunner::SaveScreenshot(const std::string& path, std::string* error) c
 }
 
 void ScriptRunner::Frames(long long count) {
-  for (long long i = 0; i < count && !mWorld.IsQuitRequested(); ++i) mWorld.Step();
+  if (count > 0) mPlan.push_back({std::exchange(mQueued, {}), count, -1});
 }
 
 void ScriptRunner::Seconds(double seconds) {
-  const double until = mWorld.Clock().gameTime + seconds;
   // At least one frame, so that "wait 0" still lets the game react.
-  do {
-    mWorld.Step();
-  } while (mWorld.Clock().gameTime + 1e-9 < until && !mWorld.IsQuitRequested());
+  mPlan.push_back({std::exchange(mQueued, {}), 1, mWorld.Clock().gameTime + seconds});
 }
 
 void ScriptRunner::Drag(Vector2 from, Vector2 to, double seconds) {
-  mBackend.PointerDown(from);
+  Queue([this, from] { mBackend.PointerDown(from); });
   Frames(1);
   // Steps of a 60 Hz frame; a window's real frames may come faster or slower.
   const int moves = std::max(2, static_cast<int>(std::lround(seconds * 60.0)));
   for (int i = 1; i <= moves; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(moves);
-    mBackend.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    const Vector2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    Queue([this, at] { mBackend.PointerMove(at); });
     Frames(1);
   }
-  mBackend.PointerUp(to);
+  Queue([this, to] { mBackend.PointerUp(to); });
   Frames(1);
 }
 
@@ -127,15 +126,15 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     Frames(static_cast<long long>(n[0]));
   } else if (c.name == "down" || c.name == "move" || c.name == "up") {
     const Vector2 at = ToScreen(n[0], n[1]);
-    if (c.name == "down") mBackend.PointerDown(at);
-    if (c.name == "move") mBackend.PointerMove(at);
-    if (c.name == "up") mBackend.PointerUp(at);
+    const std::string name = c.name;
+    Queue([this, at, name] {
+      if (name == "down") mBackend.PointerDown(at);
+      if (name == "move") mBackend.PointerMove(at);
+      if (name == "up") mBackend.PointerUp(at);
+    });
     Frames(1);
   } else if (c.name == "click") {
-    mBackend.PointerDown(ToScreen(n[0], n[1]));
-    Frames(1);
-    mBackend.PointerUp(ToScreen(n[0], n[1]));
-    Frames(1);
+    Click(ToScreen(n[0], n[1]));
   } else if (c.name == "drag") {
     Drag(ToScreen(n[0], n[1]), ToScreen(n[2], n[3]), n.size() > 4 ? n[4] : InputScript::kDefaultDragSeconds);
   } else if (c.name == "key") {
@@ -148,9 +147,13 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     std::string name = c.words[0];
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     keys.push_back(name);
-    for (const std::string& key : keys) mBackend.KeyDown(key);
+    Queue([this, keys] {
+      for (const std::string& key : keys) mBackend.KeyDown(key);
+    });
     Frames(1);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) mBackend.KeyUp(*key);
+    Queue([this, keys] {
+      for (auto key = keys.rbegin(); key != keys.rend(); ++key) mBackend.KeyUp(*key);
+    });
     Frames(1);
   } else if (c.name == "drag-cell") {
     const Board* board = BoardOnScreen();
@@ -176,15 +179,12 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     }
     const Vector3 at3 = board->CellCenterInScreenSpace(static_cast<uint8_t>(n[0]), static_cast<uint8_t>(n[1]));
     const Vector2 at{at3.x, at3.y};
-    mBackend.PointerMove(at);
+    Queue([this, at] { mBackend.PointerMove(at); });
     Frames(1);
-    mBackend.PointerDown(at);
-    Frames(1);
-    mBackend.PointerUp(at);
-    Frames(1);
+    Click(at);
   } else if (c.name == "type") {
     if (!mTypeText) return "there is no text field to type into";
-    mTypeText(c.words[0]);
+    Queue([this, text = c.words[0]] { mTypeText(text); });
     Frames(1);
   } else if (c.name == "click-object") {
     const Engine::Object* found = nullptr;
@@ -194,10 +194,7 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     if (!found) return "no shown object named " + c.words[0];
     Vector2 at;
     if (!CentreOf(*found, at)) return "the object " + c.words[0] + " has no place on screen";
-    mBackend.PointerDown(at);
-    Frames(1);
-    mBackend.PointerUp(at);
-    Frames(1);
+    Click(at);
   } else if (c.name == "screenshot") {
     std::string error;
     if (!SaveScreenshot(c.words[0], &error)) {
@@ -213,14 +210,57 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
   return {};
 }
 
-ScriptRunner::EStatus ScriptRunner::Run(const InputScript& script, std::string* message) {
-  for (const auto& command : script.mCommands) {
+void ScriptRunner::Click(Vector2 at) {
+  Queue([this, at] { mBackend.PointerDown(at); });
+  Frames(1);
+  Queue([this, at] { mBackend.PointerUp(at); });
+  Frames(1);
+}
+
+void ScriptRunner::Begin(const InputScript& script) {
+  mScript = &script;
+  mNextLine = 0;
+  mPlan.clear();
+  mQueued.clear();
+  mStatus = EStatus::Done;
+  mMessage.clear();
+}
+
+bool ScriptRunner::PlanNextLine() {
+  while (mPlan.empty()) {
+    if (!mScript || mNextLine >= mScript->mCommands.size() || mWorld.IsQuitRequested()) return false;
+    const auto& command = mScript->mCommands[mNextLine++];
     const std::string why = Carry(command);
     if (!why.empty()) {
-      if (message) *message = script.mPath + ":" + std::to_string(command.line) + ": " + why;
-      return mScreenshotFailed ? EStatus::ScreenshotFailed : EStatus::NotCarriedOut;
+      mMessage = mScript->mPath + ":" + std::to_string(command.line) + ": " + why;
+      mStatus = mScreenshotFailed ? EStatus::ScreenshotFailed : EStatus::NotCarriedOut;
+      mScript = nullptr;
+      mPlan.clear();
+      return false;
     }
-    if (mWorld.IsQuitRequested()) break;
   }
-  return EStatus::Done;
+  return true;
+}
+
+bool ScriptRunner::Step() {
+  if (!PlanNextLine()) return false;
+  PlannedFrames& next = mPlan.front();
+  for (const auto& input : next.input) input();
+  next.input.clear();
+  mWorld.Step();
+  if (next.until >= 0) {
+    if (mWorld.Clock().gameTime + 1e-9 >= next.until) mPlan.pop_front();
+  } else if (--next.count <= 0) {
+    mPlan.pop_front();
+  }
+  if (mWorld.IsQuitRequested()) mPlan.clear();
+  return true;
+}
+
+ScriptRunner::EStatus ScriptRunner::Run(const InputScript& script, std::string* message) {
+  Begin(script);
+  while (Step()) {
+  }
+  if (message && mStatus != EStatus::Done) *message = mMessage;
+  return mStatus;
 }

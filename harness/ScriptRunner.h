@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness/InputScript.h"
 #include "engine/core/Vector3.h"
@@ -14,7 +16,10 @@ class World;
 class ScriptBackend;
 
 // Carries out an input script on a running game, frame by frame, through the
-// same input path a player's hands take.
+// same input path a player's hands take. A line becomes a plan of frames,
+// each with the input queued before it, when the frames of the line before
+// have run: where a line aims (a cell, an object) is read from the game as
+// it then is. The frames run one per Step, so a browser can show each one.
 class ScriptRunner {
  public:
   enum class EStatus { Done = 0, ScreenshotFailed = 1, NotCarriedOut = 3 };
@@ -22,9 +27,15 @@ class ScriptRunner {
   ScriptRunner(Engine::World& world, ScriptBackend& backend, Engine::FrameSource* frames)
       : mWorld(world), mBackend(backend), mFrames(frames) {}
 
-  // Stops at the first line that cannot be carried out, with
-  // "FILE:LINE: reason" in *message.
+  // The whole script at once. Stops at the first line that cannot be carried
+  // out, with "FILE:LINE: reason" in *message.
   EStatus Run(const InputScript& script, std::string* message);
+  // The same a frame at a time: Begin, then Step until it answers false,
+  // then Status and Message. The script must outlive the run.
+  void Begin(const InputScript& script);
+  bool Step();
+  EStatus Status() const { return mStatus; }
+  const std::string& Message() const { return mMessage; }
 
   // What `type` lines type into; without it they cannot be carried out.
   void SetTypeText(std::function<void(const std::string&)> typeText) { mTypeText = std::move(typeText); }
@@ -38,16 +49,36 @@ class ScriptRunner {
   bool SaveScreenshot(const std::string& path, std::string* error) const;
 
  private:
-  // Empty when carried out, else why not.
+  // Frames of the plan: the input queued before the first of them, then
+  // `count` frames, or frames until the game time reaches `until`.
+  struct PlannedFrames {
+    std::vector<std::function<void()>> input;
+    long long count = 0;
+    double until = -1;
+  };
+
+  // Plans the command's frames; empty when it can be carried out, else why not.
   std::string Carry(const InputScript::Command& command);
+  // Input that reaches the game in the next planned frame.
+  void Queue(std::function<void()> input) { mQueued.push_back(std::move(input)); }
   void Frames(long long count);
   void Seconds(double seconds);
   void Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds);
+  void Click(Engine::Vector2 at);
+  // Plans the next line with frames; false at the end or at a line that
+  // cannot be carried out.
+  bool PlanNextLine();
 
   Engine::World& mWorld;
   ScriptBackend& mBackend;
   Engine::FrameSource* mFrames;
   bool mScreenshotFailed = false;
+  const InputScript* mScript = nullptr;
+  size_t mNextLine = 0;
+  std::deque<PlannedFrames> mPlan;
+  std::vector<std::function<void()>> mQueued;
+  EStatus mStatus = EStatus::Done;
+  std::string mMessage;
   std::function<void(const std::string&)> mTypeText;
   Engine::Vector2 mLogicalSize{InputScript::kLogicalWidth, InputScript::kLogicalHeight};
 };

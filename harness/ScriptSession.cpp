@@ -1,43 +1,84 @@
 #include "harness/ScriptSession.h"
 
+#include <utility>
+
 #include "harness/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 
-int ScriptSession::Run(Engine::World& world, ScriptRunner& runner, const Options& options,
-                       const Engine::LogCapture& log, const ReportWriter& writeReport, std::ostream& err) {
-  int status = 0;
-  if (options.script) {
-    world.Step();
-    std::string message;
-    const auto result = runner.Run(*options.script, &message);
-    if (result != ScriptRunner::EStatus::Done) {
-      err << options.program << ": " << message << "\n";
-      status = static_cast<int>(result);
-    }
+ScriptSession::ScriptSession(Engine::World& world, ScriptRunner& runner, Options options,
+                             const Engine::LogCapture& log, ReportWriter writeReport, std::ostream& err)
+    : mWorld(world),
+      mRunner(runner),
+      mOptions(std::move(options)),
+      mLog(log),
+      mWriteReport(std::move(writeReport)),
+      mErr(err) {
+  mPhase = mOptions.script ? EPhase::FirstFrame : AfterScript();
+}
+
+ScriptSession::EPhase ScriptSession::AfterScript() {
+  if (mOptions.endless && !mOptions.frames && !mOptions.script) return EPhase::Endless;
+  mFramesLeft = mOptions.frames.value_or(1);
+  return EPhase::Frames;
+}
+
+bool ScriptSession::Frame() {
+  switch (mPhase) {
+    case EPhase::FirstFrame:
+      // The script starts after the scene's first frame.
+      mWorld.Step();
+      mRunner.Begin(*mOptions.script);
+      mPhase = EPhase::Script;
+      return true;
+    case EPhase::Script:
+      if (mRunner.Step()) return true;
+      if (mRunner.Status() != ScriptRunner::EStatus::Done) {
+        mErr << mOptions.program << ": " << mRunner.Message() << "\n";
+        mStatus = static_cast<int>(mRunner.Status());
+        mPhase = EPhase::Over;
+        return false;
+      }
+      mPhase = AfterScript();
+      return Frame();
+    case EPhase::Frames:
+      if (mFramesLeft <= 0 || mWorld.IsQuitRequested()) break;
+      --mFramesLeft;
+      mWorld.Step();
+      return true;
+    case EPhase::Endless:
+      if (mWorld.IsQuitRequested()) break;
+      mWorld.Step();
+      return true;
+    case EPhase::Over: break;
   }
-  if (status == 0) {
-    if (options.endless && !options.frames && !options.script) {
-      world.Run();
-    } else {
-      const long long more = options.frames.value_or(1);
-      for (long long i = 0; i < more && !world.IsQuitRequested(); ++i) world.Step();
-    }
-  }
+  mPhase = EPhase::Over;
+  return false;
+}
+
+int ScriptSession::Finish() {
   std::string error;
-  if (options.screenshot && !runner.SaveScreenshot(*options.screenshot, &error)) {
-    err << options.program << ": could not write " << *options.screenshot << ": " << error << "\n";
-    if (status == 0) status = 1;
+  if (mOptions.screenshot && !mRunner.SaveScreenshot(*mOptions.screenshot, &error)) {
+    mErr << mOptions.program << ": could not write " << *mOptions.screenshot << ": " << error << "\n";
+    if (mStatus == 0) mStatus = 1;
   }
-  if (options.report) {
+  if (mOptions.report) {
     std::vector<std::string> errors;
-    for (const auto& entry : log.Entries()) {
+    for (const auto& entry : mLog.Entries()) {
       if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.text);
     }
-    if (!writeReport(*options.report, errors, &error)) {
-      err << options.program << ": " << error << "\n";
-      if (status == 0) status = 1;
+    if (!mWriteReport(*mOptions.report, errors, &error)) {
+      mErr << mOptions.program << ": " << error << "\n";
+      if (mStatus == 0) mStatus = 1;
     }
   }
-  return status;
+  return mStatus;
+}
+
+int ScriptSession::Run(Engine::World& world, ScriptRunner& runner, const Options& options,
+                       const Engine::LogCapture& log, const ReportWriter& writeReport, std::ostream& err) {
+  ScriptSession session(world, runner, options, log, writeReport, err);
+  while (session.Frame()) {
+  }
+  return session.Finish();
 }

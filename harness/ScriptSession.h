@@ -18,6 +18,9 @@ class ScriptRunner;
 // script's lines, then the frames asked for (or the window's own loop when
 // there is neither script nor frame count), then the screenshot and the
 // report with the errors logged meanwhile. Answers the exit status.
+//
+// Run does it all at once; a frame loop that must hand control back between
+// frames (a browser's) calls Frame until it answers false, then Finish.
 class ScriptSession {
  public:
   struct Options {
@@ -32,6 +35,31 @@ class ScriptSession {
   using ReportWriter =
       std::function<bool(const std::string& path, const std::vector<std::string>& errors, std::string* error)>;
 
+  // Everything given must outlive the session.
+  ScriptSession(Engine::World& world, ScriptRunner& runner, Options options, const Engine::LogCapture& log,
+                ReportWriter writeReport, std::ostream& err);
+
+  // Runs one frame; false once the session has nothing more to run.
+  bool Frame();
+  // The screenshot and the report; the exit status.
+  int Finish();
+
   static int Run(Engine::World& world, ScriptRunner& runner, const Options& options, const Engine::LogCapture& log,
                  const ReportWriter& writeReport, std::ostream& err);
+
+ private:
+  enum class EPhase { FirstFrame, Script, Frames, Endless, Over };
+
+  // The phase after the script, by the options.
+  EPhase AfterScript();
+
+  Engine::World& mWorld;
+  ScriptRunner& mRunner;
+  Options mOptions;
+  const Engine::LogCapture& mLog;
+  ReportWriter mWriteReport;
+  std::ostream& mErr;
+  EPhase mPhase = EPhase::Over;
+  long long mFramesLeft = 0;
+  int mStatus = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/shunt/shuntgame/GameRunner.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "harness/ToolArgs.h"
@@ -12,6 +13,7 @@
 #include "harness/ScriptSession.h"
 #include "app/shunt/shuntgame/SceneCatalog.h"
 #include "engine/core/DataFolderLog.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/io/HostEnvironment.h"
@@ -41,15 +43,57 @@ struct Options {
   std::optional<InputScript> script;
   std::optional<std::string> report;
   std::optional<std::string> screenshot;
+  bool headless = false;
 };
 
-// Runs the session on a world over the given backend; frames is where its
-// pictures are read.
-int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, const Options& options, bool endless,
-               std::ostream& err) {
+// Everything a running game holds, made in the order of its members and gone
+// in the reverse order. It lives on the heap: a browser's frame loop never
+// returns to the stack that made it.
+struct RunningGame {
+  Options options;
+  std::unique_ptr<Engine::SdlPlatform> platform;
+  // A player's session leaves its log in the data folder, where a bug report can find it.
+  std::unique_ptr<Engine::DataFolderLog> fileLog;
+  std::unique_ptr<Engine::SdlMixerOutput> audio;
+  std::unique_ptr<Engine::HeadlessBackend> headless;
+  std::unique_ptr<Engine::OffscreenRenderer> offscreen;
+  std::unique_ptr<Engine::SdlWindowBackend> window;
   Engine::LogCapture log;
-  ScriptBackend backend(inner);
-  Engine::World world(backend);
+  std::unique_ptr<ScriptBackend> backend;
+  std::unique_ptr<Engine::World> world;
+  std::unique_ptr<ScriptRunner> runner;
+  std::unique_ptr<ScriptSession> session;
+};
+
+// Opens the screen: offscreen or a window. 0 when ready, else the exit status.
+int OpenScreen(RunningGame& game, std::ostream& err) {
+  if (game.options.headless) {
+    game.headless = std::make_unique<Engine::HeadlessBackend>();
+    game.offscreen = std::make_unique<Engine::OffscreenRenderer>(*game.headless);
+    return 0;
+  }
+  game.fileLog = std::make_unique<Engine::DataFolderLog>();
+  game.audio = std::make_unique<Engine::SdlMixerOutput>();
+  game.window = std::make_unique<Engine::SdlWindowBackend>(
+      "Shunt", Engine::SdlWindowBackend::kDefaultWidth, Engine::SdlWindowBackend::kDefaultHeight,
+      Engine::WindowPlacement::DefaultFile());
+  if (!game.window->Ok()) {
+    err << "shunt: no window could be opened\n";
+    return 1;
+  }
+  return 0;
+}
+
+// The world on the screen, with the first scene loading. 0 when ready, else
+// the exit status.
+int StartWorld(RunningGame& game, std::ostream& err) {
+  const Options& options = game.options;
+  Engine::Backend& inner = game.window ? static_cast<Engine::Backend&>(*game.window) : *game.headless;
+  Engine::FrameSource* frames =
+      game.window ? static_cast<Engine::FrameSource*>(game.window.get()) : game.offscreen.get();
+  game.backend = std::make_unique<ScriptBackend>(inner);
+  game.world = std::make_unique<Engine::World>(*game.backend);
+  Engine::World& world = *game.world;
   SceneCatalog::RegisterAll(world.Scenes());
   if (options.level) {
     // The long-lived services first, as the start of the game makes them.
@@ -64,29 +108,11 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, const Option
   } else {
     world.Scenes().LoadNow(options.scene);
   }
-  ScriptRunner runner(world, backend, frames);
+  game.runner = std::make_unique<ScriptRunner>(world, *game.backend, frames);
   ScriptSession::Options session{"shunt", options.script ? &*options.script : nullptr, options.frames,
-                                 options.screenshot, options.report, endless};
-  return ScriptSession::Run(world, runner, session, log, &GameReport::Write, err);
-}
-
-int RunHeadless(const Options& options, std::ostream& err) {
-  Engine::HeadlessBackend backend;
-  Engine::OffscreenRenderer renderer(backend);
-  return RunSession(backend, &renderer, options, false, err);
-}
-
-int RunWindow(const Options& options, std::ostream& err) {
-  // A player's session leaves its log in the data folder, where a bug report can find it.
-  Engine::DataFolderLog fileLog;
-  Engine::SdlMixerOutput audio;
-  Engine::SdlWindowBackend backend("Shunt", Engine::SdlWindowBackend::kDefaultWidth,
-                                   Engine::SdlWindowBackend::kDefaultHeight, Engine::WindowPlacement::DefaultFile());
-  if (!backend.Ok()) {
-    err << "shunt: no window could be opened\n";
-    return 1;
-  }
-  return RunSession(backend, &backend, options, true, err);
+                                 options.screenshot, options.report, game.window != nullptr};
+  game.session = std::make_unique<ScriptSession>(world, *game.runner, session, game.log, &GameReport::Write, err);
+  return 0;
 }
 
 int BadArguments(std::ostream& err, const std::string& why) {
@@ -138,12 +164,18 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
   }
   options.report = parsed.Value("report");
   options.screenshot = parsed.Value("screenshot");
-  Engine::SdlPlatform platform;
-  if (!platform.Ok()) {
-    err << "shunt: " << platform.Error() << "\n";
+  options.headless = parsed.Has("headless");
+  auto game = std::make_shared<RunningGame>();
+  game->options = std::move(options);
+  game->platform = std::make_unique<Engine::SdlPlatform>();
+  if (!game->platform->Ok()) {
+    err << "shunt: " << game->platform->Error() << "\n";
     return 1;
   }
   GameAssets::Prepare();
-  if (!SceneCatalog::Has(options.scene)) return BadArguments(err, "no scene named " + options.scene);
-  return parsed.Has("headless") ? RunHeadless(options, err) : RunWindow(options, err);
+  if (!SceneCatalog::Has(game->options.scene)) return BadArguments(err, "no scene named " + game->options.scene);
+  if (const int status = OpenScreen(*game, err)) return status;
+  if (const int status = StartWorld(*game, err)) return status;
+  return Engine::FrameLoop::Run([game] { return game->session->Frame(); },
+                                [game] { return game->session->Finish(); });
 }
