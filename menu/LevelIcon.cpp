@@ -18,7 +18,7 @@
 #include "menu/CanvasUnits.h"
 #include "game/playscreen/GameLogic.h"
 #include "menu/PreviewSource.h"
-#include "rewards/FacebookAdManager.h"
+#include "rewards/ads/FacebookAdManager.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"
 

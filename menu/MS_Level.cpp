@@ -22,7 +22,7 @@
 #include "menu/MenuUpPanel.h"
 #include "menu/PackBoxMgr.h"
 #include "menu/UnlockPanel.h"
-#include "rewards/AdManager.h"
+#include "rewards/ads/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/helpers/H.h"
 #include "services/helpers/UIAdapter.h"

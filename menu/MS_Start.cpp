@@ -10,8 +10,8 @@
 #include "menu/ContinueGame.h"
 #include "menu/MenuMgr.h"
 #include "game/playscreen/GameLogic.h"
-#include "rewards/AdManager.h"
-#include "rewards/ShopMgr.h"
+#include "rewards/ads/AdManager.h"
+#include "rewards/shop/ShopMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/sound/SoundMgr.h"
 

@@ -1,10 +1,10 @@
 #include "menu/MenuMgr.h"
 
 #include "engine/core/Object.h"
-#include "rewards/DemoAdCard.h"
-#include "rewards/DemoStore.h"
-#include "rewards/OnlineTimeRewardMgr.h"
-#include "rewards/ShopMgr.h"
+#include "rewards/ads/DemoAdCard.h"
+#include "rewards/shop/DemoStore.h"
+#include "rewards/gifts/OnlineTimeRewardMgr.h"
+#include "rewards/shop/ShopMgr.h"
 #include "services/analytics/UmengMgr.h"
 
 void MenuMgr::OnStart() {

@@ -28,8 +28,8 @@
 #include "menu/PingPongAnim.h"
 #include "menu/PlayButton.h"
 #include "menu/UnlockPanel.h"
-#include "rewards/RewardArt.h"
-#include "rewards/ShopPrefab.h"
+#include "rewards/common/RewardArt.h"
+#include "rewards/shop/ShopPrefab.h"
 #include "services/sound/PlayButtonClickSound.h"
 #include "services/sound/SoundBtn.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "menu/LogoPlayer.h"
-#include "rewards/AdmobManagerInt.h"
+#include "rewards/ads/AdmobManagerInt.h"
 
 void StartMgr::OnStart() { LogoPlayer::Play(&StartMgr::GotoNextScene); }
 

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/CanvasUnits.h"
-#include "rewards/AdManager.h"
+#include "rewards/ads/AdManager.h"
 #include "services/events/EventMgr.h"
 
 using Engine::Vector3;

@@ -18,7 +18,7 @@
 #include "game/playscreen/GameLogic.h"
 #include "game/playscreen/LogicStateMachine.h"
 #include "game/boardview/MoveGuide.h"
-#include "rewards/AdManager.h"
+#include "rewards/ads/AdManager.h"
 #include "services/analytics/UmengMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/helpers/PluginUtil.h"

@@ -14,8 +14,8 @@
 #include "game/boardview/Board.h"
 #include "game/playscreen/GameLogic.h"
 #include "game/playscreen/LogicStateMachine.h"
-#include "rewards/AdManager.h"
-#include "rewards/PassLevelRewardMgr.h"
+#include "rewards/ads/AdManager.h"
+#include "rewards/gifts/PassLevelRewardMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/sound/SoundMgr.h"
 

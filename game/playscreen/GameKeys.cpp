@@ -7,8 +7,8 @@
 #include "game/playscreen/HelpPanel.h"
 #include "game/boardview/KeyboardPlay.h"
 #include "game/playscreen/PauseUI.h"
-#include "rewards/DemoAdCard.h"
-#include "rewards/OnlineTimeRewardMgr.h"
+#include "rewards/ads/DemoAdCard.h"
+#include "rewards/gifts/OnlineTimeRewardMgr.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "game/playscreen/PauseUI.h"
 #include "game/playscreen/PlayArt.h"
 #include "game/playscreen/ShakePhoneEvent.h"
-#include "rewards/AdNetworks.h"
-#include "rewards/OpenGiftPanel.h"
-#include "rewards/RewardArt.h"
+#include "rewards/ads/AdNetworks.h"
+#include "rewards/gifts/OpenGiftPanel.h"
+#include "rewards/common/RewardArt.h"
 #include "rewards/RewardServices.h"
-#include "rewards/TipItemIcon.h"
+#include "rewards/ads/TipItemIcon.h"
 #include "services/scene/ClickAction.h"
 
 using namespace Engine;

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/playscreen/MenuReturn.h"
 #include "game/playscreen/PanelMotion.h"
-#include "rewards/AdManager.h"
+#include "rewards/ads/AdManager.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 

@@ -13,8 +13,8 @@
 #include "game/playscreen/GS_Ready.h"
 #include "game/playscreen/GS_Result.h"
 #include "game/playscreen/MenuReturn.h"
-#include "rewards/AdManager.h"
-#include "rewards/IAdMgr.h"
+#include "rewards/ads/AdManager.h"
+#include "rewards/ads/IAdMgr.h"
 #include "tests/game/GameSceneFixture.h"
 
 // A rewarded video the test decides about; interstitials are only counted.

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/playscreen/PanelMotion.h"
 #include "game/playscreen/ShakePhoneEvent.h"
-#include "rewards/OpenGiftPanel.h"
+#include "rewards/gifts/OpenGiftPanel.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "tests/game/PlayFixture.h"

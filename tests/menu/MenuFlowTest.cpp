@@ -14,8 +14,8 @@
 #include "menu/PackBoxMgr.h"
 #include "menu/PlayButton.h"
 #include "menu/UnlockPanel.h"
-#include "rewards/OnlineTimeRewardPrefab.h"
-#include "rewards/ShopMgr.h"
+#include "rewards/gifts/OnlineTimeRewardPrefab.h"
+#include "rewards/shop/ShopMgr.h"
 #include "services/GlobalObjs.h"
 #include "tests/menu/MenuFixture.h"
 

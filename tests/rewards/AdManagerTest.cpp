@@ -4,8 +4,8 @@
 
 #include "data/preferences/CryptoPrefs.h"
 #include "engine/ui/Text.h"
-#include "rewards/DemoAdCard.h"
-#include "rewards/DemoAdMgr.h"
+#include "rewards/ads/DemoAdCard.h"
+#include "rewards/ads/DemoAdMgr.h"
 #include "tests/rewards/AdFixture.h"
 
 using namespace Engine;

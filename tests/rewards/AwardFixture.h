@@ -7,9 +7,9 @@
 #include "data/preferences/CryptoPrefs.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/SceneManager.h"
-#include "rewards/AwardDayIcon.h"
-#include "rewards/AwardMgr.h"
-#include "rewards/AwardScene.h"
+#include "rewards/award/AwardDayIcon.h"
+#include "rewards/award/AwardMgr.h"
+#include "rewards/award/AwardScene.h"
 #include "tests/services/ProgressFixture.h"
 
 // The game's "Start" services with the scene "Award" as the game builds it,

@@ -18,7 +18,7 @@
 #include "engine/headless/HeadlessGame.h"
 #include "engine/input/AppEvents.h"
 #include "engine/log/LogCapture.h"
-#include "rewards/TimeMgr.h"
+#include "rewards/common/TimeMgr.h"
 
 using namespace std::chrono;
 using Delay = TimeMgr::Delay;

@@ -17,7 +17,7 @@
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/playscreen/GameLogic.h"
-#include "rewards/AwardMgr.h"
+#include "rewards/award/AwardMgr.h"
 #include "services/progress/GlobalData.h"
 #include "tests/shunt/ScriptedGameFixture.h"
 #include "tests/support/TempFolder.h"

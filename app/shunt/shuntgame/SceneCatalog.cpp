@@ -12,7 +12,7 @@
 #include "menu/GameScreenPieces.h"
 #include "menu/MenuScene.h"
 #include "menu/StartScene.h"
-#include "rewards/AwardScene.h"
+#include "rewards/award/AwardScene.h"
 #include "rewards/RewardServices.h"
 #include "services/PlayerServices.h"
 
