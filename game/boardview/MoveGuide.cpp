@@ -56,16 +56,21 @@ Engine::Object* MoveGuide::ArrowOf(EMoveDir dir) const {
 }
 
 void MoveGuide::Init(Board* board) {
+  Guide(board, board && board->mBoardData ? board->mBoardData->mBoardMoves : nullptr, 0);
+}
+
+void MoveGuide::Guide(Board* board, std::shared_ptr<const DataOfBoard::BoardMoves> moves, size_t fromIndex) {
   MoveGuide* guide = mInstance;
   if (!guide) return;
   guide->mBoard = board;
+  guide->mMoves = std::move(moves);
   float scale = 1.0f;
   if (board && board->m_BlockRoot && board->m_BlockRoot->GetChildCount() > 0) {
     if (const Block* red = board->GetRedBlock()) scale = red->GetObject()->GetLocalScale().x;
   }
   if (board) scale *= board->GetObject()->GetLocalScale().x;
   SetUIItemsScale(scale);
-  guide->mCurMoveIndex = 0;
+  guide->mCurMoveIndex = static_cast<int>(fromIndex);
   guide->ShowNextGuide();
 }
 
@@ -78,9 +83,8 @@ void MoveGuide::SetUIItemsScale(float scale) {
 
 void MoveGuide::ShowNextGuide() {
   if (!IsShown() || !mBoard || !mBoard->mBoardData) return;
-  const auto& moves = mBoard->mBoardData->mBoardMoves;
-  if (!moves || mCurMoveIndex >= static_cast<int>(moves->Count())) return;
-  ShowGuide(moves->mBlockMoveDataList[static_cast<size_t>(mCurMoveIndex)]);
+  if (!mMoves || mCurMoveIndex >= static_cast<int>(mMoves->Count())) return;
+  ShowGuide(mMoves->mBlockMoveDataList[static_cast<size_t>(mCurMoveIndex)]);
   ++mCurMoveIndex;
 }
 

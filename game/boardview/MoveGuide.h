@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <memory>
 
 #include "board/BoardMoves.h"
 #include "board/BoardSnapshot.h"
@@ -23,6 +24,8 @@ class MoveGuide : public Engine::Component {
   static constexpr float kArrowSeconds = 1.3f;
 
   Board* mBoard = nullptr;
+  // The moves guided along: the level's solution unless a hint gave others.
+  std::shared_ptr<const DataOfBoard::BoardMoves> mMoves;
   DataOfBoard::BoardSnapshotPtr mMoveDestBoardDataSnapshot;
   int mCurMoveIndex = 0;
   // Set in the scene: one outline frame per block type, one arrow per direction.
@@ -41,6 +44,10 @@ class MoveGuide : public Engine::Component {
   static bool IsActive();
   // Starts guiding from the first solution move; nothing while hidden.
   static void Init(Board* board);
+  // Guides along other moves from the board as it stands (a hint searched
+  // from the player's position), from move `fromIndex` on; nothing while
+  // hidden.
+  static void Guide(Board* board, std::shared_ptr<const DataOfBoard::BoardMoves> moves, size_t fromIndex);
   static void SetUIItemsScale(float scale);
 
   void ShowNextGuide();

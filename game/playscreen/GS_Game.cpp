@@ -62,6 +62,8 @@ void GS_Game::OnHidden() {
   if (m_GameUI && !GetObject()->IsDying()) m_GameUI->Hide();
   mSlid.Reset();
   mWin.Reset();
+  mHint.Cancel();
+  ShowHintCalculating(false);
   BlockPicker::SetEnabled(false);
   if (mSendBeginPage) {
     UmengMgr::PageEnd("Game");
@@ -151,15 +153,68 @@ void GS_Game::OnUndoBtn() {
 void GS_Game::OnRestartBtn() { Engine::SceneManager::LoadScene(GameLogic::kSceneName); }
 
 void GS_Game::OnUseTipBtn() {
-  if (MoveGuide::IsActive()) return;
+  if (MoveGuide::IsActive() || mHint.IsRunning()) return;
+  if (GlobalData::TipItemCount() <= 0) {
+    if (AdManager::IsAwardedAdValid()) {
+      AdManager::ShowAwardedAd([] { GlobalData::AddTipItem(1, GlobalData::EItemSource::WatchAd); }, {}, false);
+    }
+    return;
+  }
+  GameLogic* logic = GameLogic::mInstance;
+  const PlayModel* play = CurrentPlay();
+  if (!logic || !logic->mBoard || !logic->mBoard->mBoardData || !play || play->IsWon()) return;
+  // On the stored solution's path the guide simply goes on along it.
+  const auto& stored = logic->mBoard->mBoardData->mBoardMoves;
+  if (stored) {
+    if (const auto index = play->PathIndex(*stored)) {
+      GuideAlong(stored, *index);
+      return;
+    }
+  }
+  StartHintSearch();
+}
+
+void GS_Game::StartHintSearch() {
+  const PlayModel* play = CurrentPlay();
+  if (!play) return;
+  const int bound = play->Moves() + (play->Shortest() ? *play->Shortest() : HintFromHere::Budget().mMaxMoves);
+  auto searched = play->Board().CreateSnapshot();
+  if (mHint.Start(play->Board(), bound,
+                  [this, searched](const HintSearch& search) { OnHintSearched(search, searched); })) {
+    ShowHintCalculating(true);
+  }
+}
+
+void GS_Game::OnHintSearched(const HintSearch& search, const DataOfBoard::BoardSnapshotPtr& searched) {
+  ShowHintCalculating(false);
+  const PlayModel* play = CurrentPlay();
+  if (!play || play->IsWon()) return;
+  // The player moved on while it searched: search again from there.
+  if (!play->Board().CreateSnapshot()->IsEqual(*searched)) {
+    StartHintSearch();
+    return;
+  }
+  if (search.Status() == HintSearch::EStatus::Solved) {
+    GuideAlong(search.Solution(), 0);
+    return;
+  }
+  Engine::Log::Warning("Hint search gave up after " + std::to_string(search.StatesVisited()) +
+                       " states: the level restarts with the guide");
   if (GlobalData::UseTipItem()) {
     GameLogic::mUseMoveGuide = true;
     Engine::SceneManager::LoadScene(GameLogic::kSceneName);
-    return;
   }
-  if (AdManager::IsAwardedAdValid()) {
-    AdManager::ShowAwardedAd([] { GlobalData::AddTipItem(1, GlobalData::EItemSource::WatchAd); }, {}, false);
-  }
+}
+
+void GS_Game::GuideAlong(std::shared_ptr<const DataOfBoard::BoardMoves> moves, size_t fromIndex) {
+  GameLogic* logic = GameLogic::mInstance;
+  if (!logic || !logic->m_MoveGuide || !GlobalData::UseTipItem()) return;
+  logic->m_MoveGuide->GetObject()->Show();
+  MoveGuide::Guide(logic->mBoard, std::move(moves), fromIndex);
+}
+
+void GS_Game::ShowHintCalculating(bool shown) {
+  if (m_HintCalculating && !GetObject()->IsDying()) m_HintCalculating->SetShown(shown);
 }
 
 void GS_Game::OnPauseBtn() {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
+#include "board/BoardMoves.h"
+#include "board/BoardSnapshot.h"
+#include "game/playscreen/HintFromHere.h"
 #include "game/playscreen/LogicStateBase.h"
 #include "play/PlayModel.h"
 
@@ -30,11 +33,15 @@ class GS_Game : public LogicStateBase {
   Engine::Object* m_GameUI = nullptr;
   Engine::Object* m_PauseUI = nullptr;
   Engine::Text* m_CurMovesText = nullptr;
+  // The sign on the hint button while its search runs.
+  Engine::Object* m_HintCalculating = nullptr;
 
   bool mSendBeginPage = false;
 
   // The play's moves so far; 0 without a play.
   int CurMoves() const;
+  // A hint's search from the player's board is running.
+  bool IsHintCalculating() const { return mHint.IsRunning(); }
 
   void OnStateEnter(const std::string& param) override;
   void OnStateExit(const std::string& param) override;
@@ -57,9 +64,15 @@ class GS_Game : public LogicStateBase {
  private:
   void RefreshMovesText();
   void OnSlid(PlayModel::EStep step);
+  void StartHintSearch();
+  void OnHintSearched(const HintSearch& search, const DataOfBoard::BoardSnapshotPtr& searched);
+  // Spends a hint item and guides along the moves from move `fromIndex`.
+  void GuideAlong(std::shared_ptr<const DataOfBoard::BoardMoves> moves, size_t fromIndex);
+  void ShowHintCalculating(bool shown);
   void OnGameWin();
   Engine::Routine ExitAnimation();
   Engine::Routine BeginPageLater();
   Engine::Subscription mSlid;
   Engine::Subscription mWin;
+  HintFromHere mHint;
 };

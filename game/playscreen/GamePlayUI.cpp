@@ -156,6 +156,10 @@ void BuildPlayButtons(Object* ui, GS_Game* game, MoveGuide* guide) {
   Text* count = Label(badge->GetObject(), "Count", "0", 26, kCentre, {0, 1}, {46, 40}, Color::White());
   count->mWrap = false;
   Image* plus = Picture(hintHolder, "AddSign", PlayArt::Find("Plus"), kCentre, {38, 38}, {46, 46});
+  // Shown while a hint is searched from the player's board.
+  Text* calculating = Label(hintHolder, "HintCalculating", "...", 44, kCentre, {0, -6}, {104, 56}, Color::White());
+  calculating->GetObject()->Hide();
+  game->m_HintCalculating = calculating->GetObject();
   hintHolder->Hide();
   auto* icon = hintHolder->AddComponent<TipItemIcon>();
   icon->m_ItemCountBg = badge->GetObject();

@@ -98,38 +98,96 @@ TEST_F(PlayStateTest, EveryCountedMovePastTheSolutionButAWinningOneAsksForTheHin
   EventMgr::RemoveEventHandler("MoveCountOverBestMoves", EventCallBack(&over, &Counter::On));
 }
 
-TEST_F(PlayStateTest, RestartAndHintReloadTheScene) {
+TEST_F(PlayStateTest, RestartReloadsTheScene) {
   Play(3);
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
+  const Engine::Ref<Engine::Object> played = Game()->GetObject()->GetRef();
   Game()->OnRestartBtn();
-  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && Game() && Game()->CurMoves() == 0; }, 120));
+  ASSERT_TRUE(game.RunUntil([&] { return !played && CurState() == "Game" && Game() && Game()->CurMoves() == 0; }, 120));
   EXPECT_FALSE(MoveGuide::IsActive());
-  board = Logic()->mBoard;
+}
 
+TEST_F(PlayStateTest, AHintOnTheSolutionsPathGuidesOnFromThereWithoutARestart) {
+  Play(3);
   while (GlobalData::UseTipItem()) {
   }
-  GS_Game* before = Game();
   Game()->OnUseTipBtn();
   game.RunFrames(3);
-  EXPECT_EQ(Game(), before) << "no items and no video: nothing happens";
-  EXPECT_FALSE(MoveGuide::IsActive());
+  EXPECT_FALSE(MoveGuide::IsActive()) << "no items and no video: nothing happens";
 
   GlobalData::AddTipItem(2, GlobalData::EItemSource::Default);
-  // The old play's object, which the reload ends (a new play may take its
-  // address, so the pointers say nothing).
-  const Engine::Ref<Engine::Object> played = before->GetObject()->GetRef();
+  SlideSolution(1);
+  const Engine::Ref<Engine::Object> played = Game()->GetObject()->GetRef();
   Game()->OnUseTipBtn();
   EXPECT_EQ(GlobalData::TipItemCount(), 1);
-  EXPECT_TRUE(GameLogic::mUseMoveGuide);
-  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && MoveGuide::IsActive(); }, 120));
-  EXPECT_FALSE(played) << "a fresh play of the same level";
-  EXPECT_EQ(GameLogic::mCurLevelData->LevelID(), 3);
+  ASSERT_TRUE(MoveGuide::IsActive());
+  ASSERT_NE(MoveGuide::mInstance->CurrentMove(), nullptr);
+  EXPECT_EQ(*MoveGuide::mInstance->CurrentMove(), Solution()[1]) << "the guide goes on with the second move";
   Game()->OnUseTipBtn();
   EXPECT_EQ(GlobalData::TipItemCount(), 1) << "no hint while the guide runs";
-
   Engine::LogCapture log;
   Game()->OnUndoBtn();
   EXPECT_TRUE(log.Contains("提示模式不能回退"));
+
+  for (size_t i = 1; i < Solution().size(); ++i) {
+    ASSERT_TRUE(BlockPicker::SlideBlock(Solution()[i].mBlockID, Solution()[i].mMoveDir, Solution()[i].mStep));
+  }
+  game.RunFrames(2);
+  EXPECT_TRUE(played) << "the same play, not a restart";
+  EXPECT_EQ(Logic()->mGameResult, GameLogic::EGameResult::Win);
+  EXPECT_EQ(Logic()->mUsedMovesWhenFinish, 3);
+}
+
+TEST_F(PlayStateTest, AHintOffThePathIsSearchedFromTheBoardAndGuidesAShortestWayOn) {
+  Play(3);
+  GlobalData::AddTipItem(2, GlobalData::EItemSource::Default);
+  const int items = GlobalData::TipItemCount();
+  // Off the path: block 2 first (the solution moves block 3 first), then
+  // block 3 only one cell.
+  ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 1));
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
+  ASSERT_EQ(Game()->CurMoves(), 2);
+  Game()->OnUseTipBtn();
+  EXPECT_TRUE(Game()->IsHintCalculating());
+  EXPECT_TRUE(Game()->m_HintCalculating->IsShownSelf());
+  Game()->OnUseTipBtn();
+  EXPECT_EQ(GlobalData::TipItemCount(), items) << "the item is spent when the guide shows";
+  ASSERT_TRUE(game.RunUntil([] { return MoveGuide::IsActive(); }, 600));
+  EXPECT_FALSE(Game()->m_HintCalculating->IsShownSelf());
+  EXPECT_EQ(GlobalData::TipItemCount(), items - 1);
+
+  // Following the guide wins from here in the fewest moves: blocks 2 and 3
+  // up one more cell each, then the red block out.
+  int guided = 0;
+  uint8_t firstGuided = 0;
+  while (const auto* move = MoveGuide::mInstance->CurrentMove()) {
+    if (Logic()->mGameResult == GameLogic::EGameResult::Win) break;
+    if (!firstGuided) firstGuided = move->mBlockID;
+    ASSERT_TRUE(BlockPicker::SlideBlock(move->mBlockID, move->mMoveDir, move->mStep));
+    ++guided;
+    ASSERT_LT(guided, 10);
+  }
+  EXPECT_EQ(Logic()->mGameResult, GameLogic::EGameResult::Win);
+  EXPECT_EQ(guided, 3);
+  // The moves before the hint still count; block 3 going on up continues
+  // the last of them.
+  EXPECT_EQ(Logic()->mUsedMovesWhenFinish, 2 + guided - (firstGuided == 3 ? 1 : 0));
+}
+
+TEST_F(PlayStateTest, LeavingTheLevelCancelsAHintSearch) {
+  Play(3);
+  GlobalData::AddTipItem(1, GlobalData::EItemSource::Default);
+  const int items = GlobalData::TipItemCount();
+  ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 1));
+  Game()->OnUseTipBtn();
+  ASSERT_TRUE(Game()->IsHintCalculating());
+  const Engine::Ref<Engine::Object> played = Game()->GetObject()->GetRef();
+  Game()->OnRestartBtn();
+  ASSERT_TRUE(game.RunUntil([&] { return !played && CurState() == "Game"; }, 120));
+  game.RunFrames(30);
+  EXPECT_FALSE(MoveGuide::IsActive());
+  EXPECT_EQ(GlobalData::TipItemCount(), items);
+  EXPECT_FALSE(Game()->IsHintCalculating());
 }
 
 TEST_F(PlayStateTest, WithoutItemsAWatchedVideoGivesOneHint) {
@@ -260,9 +318,10 @@ TEST_F(PlayStateTest, TheKeysDoWhatTheButtonsDo) {
   game.RunFrames(14);
   EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "Escape closes the pause panel";
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
-  GS_Game* before = Game();
+  // A new play may take the old one's address: its object tells them apart.
+  const Engine::Ref<Engine::Object> before = Game()->GetObject()->GetRef();
   Key("R");
-  ASSERT_TRUE(game.RunUntil([&] { return Game() && Game() != before && CurState() == "Game"; }, 120));
+  ASSERT_TRUE(game.RunUntil([&] { return !before && Game() && CurState() == "Game"; }, 120));
   EXPECT_EQ(Game()->CurMoves(), 0);
   GlobalData::AddTipItem(1, GlobalData::EItemSource::Default);
   Key("H");

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "board/BoardData.h"
+#include "engine/core/Ref.h"
+#include "solver/HintSearch.h"
+
+namespace Engine {
+class Component;
+}
+
+// The hint's search for the shortest way on from the player's board, run
+// off the frame on a background job; the finished callback runs on the main
+// loop. Cancelling (or destroying this) drops the result: the worker stops
+// at its next slice and nothing is called.
+class HintFromHere {
+ public:
+  using Finished = std::function<void(const HintSearch&)>;
+
+  // What a hint may spend before it falls back to a restart with the
+  // level's own solution: about a second and a half on one core, and some
+  // 300 MB at the peak.
+  static HintSearch::Budget Budget();
+
+  HintFromHere() = default;
+  HintFromHere(const HintFromHere&) = delete;
+  HintFromHere& operator=(const HintFromHere&) = delete;
+  ~HintFromHere() { Cancel(); }
+
+  // False, starting nothing, while a search runs.
+  bool Start(const DataOfBoard::BoardData& from, int distanceBound, Finished onFinished);
+  bool IsRunning() const;
+  void Cancel();
+
+ private:
+  Engine::Ref<Engine::Component> mJob;
+};
