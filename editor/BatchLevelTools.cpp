@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "game/boardview/BoardLoader.h"
 #include "game/boardview/IOHelper.h"
-#include "menu/PreviewCreator.h"
+#include "menu/previews/PreviewCreator.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
 #include "solver/LayoutClimber.h"

@@ -21,7 +21,7 @@
 #include "game/boardview/BlockPicker.h"
 #include "game/boardview/Board.h"
 #include "game/boardview/BoardLoader.h"
-#include "menu/PreviewCreator.h"
+#include "menu/previews/PreviewCreator.h"
 #include "services/events/AsyncAction.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/sdl/ImGuiLayer.h"
 #include "game/boardview/BoardPrefabs.h"
-#include "menu/PreviewCreator.h"
+#include "menu/previews/PreviewCreator.h"
 
 using Engine::Object;
 

@@ -13,8 +13,8 @@
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
-#include "menu/PreviewCreator.h"
-#include "menu/PreviewStudio.h"
+#include "menu/previews/PreviewCreator.h"
+#include "menu/previews/PreviewStudio.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"
-#include "menu/LevelPreviewChecker.h"
-#include "menu/PreviewStudio.h"
+#include "menu/previews/LevelPreviewChecker.h"
+#include "menu/previews/PreviewStudio.h"
 
 namespace {
 

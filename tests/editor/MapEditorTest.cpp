@@ -2,7 +2,7 @@
 #include <map>
 
 #include "editor/BatchLevelTools.h"
-#include "menu/PreviewCreator.h"
+#include "menu/previews/PreviewCreator.h"
 #include "tests/editor/MapEditorFixture.h"
 
 using EBlockType = GlobalDefine::EBlockType;

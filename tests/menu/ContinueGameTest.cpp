@@ -3,7 +3,7 @@
 #include <map>
 
 #include "tests/data/CatalogueFixture.h"
-#include "menu/ContinueGame.h"
+#include "menu/browser/ContinueGame.h"
 #include "services/progress/GlobalData.h"
 
 // The fixture's catalogue: category 1 = levels 1-8, category 2 = 9-14,

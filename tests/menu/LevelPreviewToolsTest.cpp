@@ -4,7 +4,7 @@
 #include "editor/BatchLevelTools.h"
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/PngFile.h"
-#include "menu/LevelPreviewChecker.h"
+#include "menu/previews/LevelPreviewChecker.h"
 #include "tests/menu/PreviewFixture.h"
 
 namespace {

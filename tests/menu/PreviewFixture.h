@@ -14,7 +14,7 @@
 #include "engine/io/BinaryWriter.h"
 #include "engine/render/Texture.h"
 #include "game/boardview/BoardLoader.h"
-#include "menu/PreviewCreator.h"
+#include "menu/previews/PreviewCreator.h"
 #include "tests/board/BoardRows.h"
 #include "tests/data/CatalogueFixture.h"
 #include "tests/support/WorkingFolder.h"

@@ -5,7 +5,7 @@
 #include "engine/io/HostEnvironment.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
-#include "menu/TitlePictures.h"
+#include "menu/title/TitlePictures.h"
 
 using Kind = TitlePictures::EKind;
 

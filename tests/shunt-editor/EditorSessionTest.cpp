@@ -15,7 +15,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/render/RgbImage.h"
 #include "engine/sdl/PngFile.h"
-#include "menu/PreviewCreator.h"
+#include "menu/previews/PreviewCreator.h"
 #include "services/progress/GlobalData.h"
 #include "solver/BoardHashLibrary.h"
 #include "tests/support/WorkingFolder.h"

@@ -8,8 +8,8 @@
 #include "data/checks/CatalogueChecker.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
-#include "menu/LevelPreviewChecker.h"
-#include "menu/PreviewStudio.h"
+#include "menu/previews/LevelPreviewChecker.h"
+#include "menu/previews/PreviewStudio.h"
 
 namespace {
 

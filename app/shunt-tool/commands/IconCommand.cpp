@@ -3,7 +3,7 @@
 #include "harness/ToolArgs.h"
 #include "app/shunt-tool/commands/ToolCommand.h"
 #include "engine/sdl/PngFile.h"
-#include "menu/MenuArt.h"
+#include "menu/title/MenuArt.h"
 
 ToolCommand MakeIconCommand() {
   return {"icon", "paint the game's desktop icon as a PNG file",

@@ -9,8 +9,8 @@
 #include "app/shunt-tool/commands/ToolLogForward.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/io/HostEnvironment.h"
-#include "menu/PreviewCreator.h"
-#include "menu/PreviewStudio.h"
+#include "menu/previews/PreviewCreator.h"
+#include "menu/previews/PreviewStudio.h"
 
 namespace {
 

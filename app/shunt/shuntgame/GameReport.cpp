@@ -13,7 +13,7 @@
 #include "game/boardview/Board.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/GameLogic.h"
-#include "menu/LevelIcon.h"
+#include "menu/browser/LevelIcon.h"
 #include "services/progress/GlobalData.h"
 
 std::string GameReport::ToJson(const std::vector<std::string>& errors) {

@@ -28,7 +28,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/sdl/WindowPlacement.h"
-#include "menu/StartScene.h"
+#include "menu/title/StartScene.h"
 
 namespace {
 

@@ -1,8 +1,0 @@
-#include "menu/AutoReturnStartScene.h"
-
-#include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
-
-void AutoReturnStartScene::OnStart() {
-  if (!Engine::Object::Find("GlobalObjs")) Engine::SceneManager::LoadScene("Start");
-}

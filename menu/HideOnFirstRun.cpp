@@ -1,8 +1,0 @@
-#include "menu/HideOnFirstRun.h"
-
-#include "engine/core/Object.h"
-#include "services/progress/GlobalData.h"
-
-void HideOnFirstRun::OnStart() {
-  if (GlobalData::sOpenGameAppTimes <= 1) GetObject()->Hide();
-}

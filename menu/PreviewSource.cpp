@@ -1,8 +1,0 @@
-#include "menu/PreviewSource.h"
-
-#include "engine/render/Sprite.h"
-#include "menu/PreviewCreator.h"
-
-std::shared_ptr<Engine::Sprite> PreviewSource::PreviewForLevel(uint16_t levelID) {
-  return PreviewCreator::CreatePreviewForLevel(levelID, false);
-}
