@@ -132,11 +132,20 @@ std::optional<TimeMgr::TimePoint> TimeMgr::GetNetTimeFromUrl(const std::string& 
   request.totalTimeout = kTotalTimeout;
   request.cancel = &mStopRequested;
   const Engine::HttpClient::Response response = Engine::HttpClient::Get(request);
-  std::optional<std::string> date = response.ok ? response.Header("Date") : std::nullopt;
+  // An error page's Date may come from a proxy or a misconfigured host; only
+  // a reply the server meant as an answer is trusted for the time.
+  const bool answered = response.ok && response.status >= 200 && response.status < 300;
+  std::optional<std::string> date = answered ? response.Header("Date") : std::nullopt;
   if (!date) {
     // A request cut short because the game quits is no failure to report.
     if (!mStopRequested) Engine::Log::Warning("Unable to read Net Time");
-    *error = response.ok ? "the reply has no Date header" : response.error;
+    if (!response.ok) {
+      *error = response.error;
+    } else if (!answered) {
+      *error = "the reply's status is " + std::to_string(response.status);
+    } else {
+      *error = "the reply has no Date header";
+    }
     return std::nullopt;
   }
   const std::optional<TimePoint> time = ParseHttpDate(*date);
@@ -158,7 +167,10 @@ std::optional<TimeMgr::TimePoint> TimeMgr::ParseHttpDate(std::string_view text) 
   const auto month = MonthNumber(fields[1]);
   const auto year = Number(fields[2]);
   const std::string_view clock = fields[3];
-  if (!day || !month || !year || clock.size() != 8 || clock[2] != ':' || clock[5] != ':') return std::nullopt;
+  // The clock counts nanoseconds in 64 bits, which holds only about 1678 to
+  // 2261; a year far outside today's is a broken server anyway.
+  if (!year || *year < kEarliestYear || *year > kLatestYear) return std::nullopt;
+  if (!day || !month || clock.size() != 8 || clock[2] != ':' || clock[5] != ':') return std::nullopt;
   const auto hour = Number(clock.substr(0, 2)), minute = Number(clock.substr(3, 2)), second = Number(clock.substr(6, 2));
   if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 60) return std::nullopt;
   using namespace std::chrono;

@@ -33,6 +33,9 @@ class TimeMgr : public Engine::Component {
   static constexpr Delay kLongestRetryDelay{300000};
   static constexpr Delay kConnectTimeout{5000};
   static constexpr Delay kTotalTimeout{10000};
+  // The years a Date header may name.
+  static constexpr int kEarliestYear = 1970;
+  static constexpr int kLatestYear = 2200;
 
   // The endpoint is a build setting; empty keeps the clock unavailable.
   explicit TimeMgr(std::string endpoint = DefaultEndpoint());

@@ -14,12 +14,14 @@
 
 // A web server on 127.0.0.1 inside the test process, so the network clock
 // is tested without the outside network. It either answers every request
-// with a fixed header block or hangs up at once (a server that refuses).
+// with a fixed status and header block or hangs up at once (a server that
+// refuses).
 class LocalHttpServer {
  public:
   enum class Mode { Answer, HangUp };
 
-  explicit LocalHttpServer(Mode mode, std::string dateHeader = "") : mMode(mode), mDateHeader(std::move(dateHeader)) {
+  explicit LocalHttpServer(Mode mode, std::string dateHeader = "", std::string status = "200 OK")
+      : mMode(mode), mDateHeader(std::move(dateHeader)), mStatus(std::move(status)) {
     mListener = socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
     setsockopt(mListener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -72,7 +74,7 @@ class LocalHttpServer {
       std::lock_guard lock(mMutex);
       mTexts.push_back(request);
     }
-    std::string reply = "HTTP/1.1 200 OK\r\n";
+    std::string reply = "HTTP/1.1 " + mStatus + "\r\n";
     if (!mDateHeader.empty()) reply += "Date: " + mDateHeader + "\r\n";
     reply += "Content-Length: 5\r\nConnection: close\r\n\r\nhello";
     send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -80,6 +82,7 @@ class LocalHttpServer {
 
   Mode mMode;
   std::string mDateHeader;
+  std::string mStatus;
   int mListener = -1;
   int mPort = 0;
   std::atomic<bool> mStop{false};

@@ -96,6 +96,8 @@ TEST(HttpDate, EveryMonthOfTheYear) {
       {"Fri, 31 Oct 2025 16:00:01 GMT", Utc(2025, 10, 31, 16, 0, 1)},
       {"Sun, 06 Nov 1994 08:49:37 GMT", Utc(1994, 11, 6, 8, 49, 37)},
       {"Thu, 24 Dec 2026 07:00:00 GMT", Utc(2026, 12, 24, 7, 0, 0)},
+      {"Thu, 01 Jan 1970 00:00:00 GMT", Utc(1970, 1, 1, 0, 0, 0)},
+      {"Tue, 31 Dec 2200 23:59:59 GMT", Utc(2200, 12, 31, 23, 59, 59)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TimeMgr::ParseHttpDate(c.header), c.expected) << c.header;
@@ -105,7 +107,11 @@ TEST(HttpDate, EveryMonthOfTheYear) {
 TEST(HttpDate, UnreadableDatesAreRefused) {
   for (const char* header : {"", "Sun 06 Nov 1994 08:49:37 GMT", "Sun, 06 Nvm 1994 08:49:37 GMT",
                              "Sun, 31 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 25:49:37 GMT", "Sun, 06 Nov 1994 GMT",
-                             "Sun, 06 Nov 1994 08:49 GMT", "Sun, xx Nov 1994 08:49:37 GMT"}) {
+                             "Sun, 06 Nov 1994 08:49 GMT", "Sun, xx Nov 1994 08:49:37 GMT",
+                             // Years the nanosecond clock cannot hold, and the edges of the window.
+                             "Wed, 31 Dec 1969 23:59:59 GMT", "Fri, 01 Jan 2201 00:00:00 GMT",
+                             "Mon, 01 Jan 1600 00:00:00 GMT", "Sat, 01 Jan 2262 00:00:00 GMT",
+                             "Sat, 01 Jan 30000 00:00:00 GMT", "Sat, 01 Jan -3000 00:00:00 GMT"}) {
     EXPECT_FALSE(TimeMgr::ParseHttpDate(header)) << header;
   }
 }
@@ -192,16 +198,30 @@ TEST_F(ClockFixture, ARefusingServerIsRetriedAfterGrowingDelays) {
   EXPECT_EQ(log.Count("Exception:"), 10u);
 }
 
-TEST_F(ClockFixture, AReplyWithoutADateIsAFailure) {
-  LocalHttpServer server(LocalHttpServer::Mode::Answer, "");
-  Engine::LogCapture log;
-  TimeMgr* clock = Start(server.Url());
-  auto recorder = std::make_shared<WaitRecorder>(1);
-  clock->mRetryWait = [recorder](Delay delay) { return (*recorder)(delay); };
-  ASSERT_TRUE(RunUntilReal([&] { return recorder->Delays().size() == 1; }));
-  clock->StopWorker();
-  EXPECT_FALSE(TimeMgr::IsAvailable());
-  EXPECT_TRUE(log.Contains("Exception:the reply has no Date header"));
+// A reply without a Date is a failure, and so is the Date of an error reply:
+// a proxy's or a broken host's error page carries a time of its own making.
+TEST_F(ClockFixture, RepliesWithoutATrustedDateAreFailures) {
+  const struct {
+    const char* date;
+    const char* status;
+    const char* exception;
+  } cases[] = {
+      {"", "200 OK", "Exception:the reply has no Date header"},
+      {"Thu, 24 Dec 2026 07:00:00 GMT", "503 Service Unavailable", "Exception:the reply's status is 503"},
+      {"Thu, 24 Dec 2026 07:00:00 GMT", "404 Not Found", "Exception:the reply's status is 404"},
+  };
+  for (const auto& c : cases) {
+    LocalHttpServer server(LocalHttpServer::Mode::Answer, c.date, c.status);
+    Engine::LogCapture log;
+    TimeMgr* clock = Start(server.Url());
+    auto recorder = std::make_shared<WaitRecorder>(1);
+    clock->mRetryWait = [recorder](Delay delay) { return (*recorder)(delay); };
+    ASSERT_TRUE(RunUntilReal([&] { return recorder->Delays().size() == 1; }));
+    clock->StopWorker();
+    EXPECT_FALSE(TimeMgr::IsAvailable()) << c.status;
+    EXPECT_TRUE(log.Contains("Unable to read Net Time")) << c.status;
+    EXPECT_TRUE(log.Contains(c.exception)) << c.status;
+  }
 }
 
 TEST_F(ClockFixture, QuittingStopsAWorkerThatIsWaitingToRetry) {
