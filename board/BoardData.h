@@ -100,6 +100,16 @@ class BoardData {
   // moves has no solution to replay.
   std::string StoredSolutionProblem() const;
 
+  // Empty when the board is one a game can hold: a square of 5 to 8 cells a
+  // side whose blocks each fill their type's shape (a straight run along the
+  // type's axis of its length, or a 2x2 square), with at most one red block;
+  // otherwise why not. The editor's work in progress may lack the red block.
+  std::string ShapeProblem() const;
+  // ShapeProblem, and the one red block that play needs.
+  std::string PlayProblem() const;
+  static constexpr int kSmallestSide = 5;
+  static constexpr int kLargestSide = 8;
+
   // The block ids row by row and, when asked and present, the solution.
   std::string ToLogText(bool logMoves) const;
   void Log(bool logMoves) const;

@@ -102,7 +102,8 @@ bool ChildExpander::IsGoal() const {
   if (mGoalKind == GoalKind::Other) return mGoal(*mBoard.CreateSnapshot());
   const int red = FirstRedBlock();
   if (red < 0) {
-    Engine::Log::Error(AutomaticBoardBuilder::kNoRedBlockText);
+    if (!mToldNoRed) Engine::Log::Error(AutomaticBoardBuilder::kNoRedBlockText);
+    mToldNoRed = true;
     return false;
   }
   const auto redValue = static_cast<uint16_t>(red + 1);

@@ -60,4 +60,7 @@ class ChildExpander {
   std::vector<SearchBoard::AxisRoom> mParentRoom;
   std::vector<bool> mMayMove;
   std::vector<bool> mNeedsRoom;
+  // A board without a red block fails every goal test of a search; saying so
+  // once is enough.
+  mutable bool mToldNoRed = false;
 };

@@ -19,7 +19,10 @@ std::unique_ptr<DataOfBoard::BoardData> ReadBoard(uint16_t levelID, Engine::Bina
   std::string error;
   // A damaged file is not a level: the callers treat null as a level that is
   // not available, which is safer than a half-read board.
-  if (!board->ReadFromStream(reader, &error)) {
+  // So is a board no game can hold (a size without a board view, a block
+  // that breaks its type's shape, not one red block): the format lets a
+  // damaged or hand-made file say all of these.
+  if (!board->ReadFromStream(reader, &error) || !(error = board->PlayProblem()).empty()) {
     Engine::Log::Error("Level " + std::to_string(levelID) + ": " + error);
     return nullptr;
   }

@@ -9,6 +9,7 @@
 #include "game/boardview/BoardLoader.h"
 #include "game/boardview/IOHelper.h"
 #include "tests/board/BoardRows.h"
+#include "tests/board/RawLevel.h"
 #include "tests/support/WorkingFolder.h"
 
 using DataOfBoard::BoardText;
@@ -88,6 +89,21 @@ TEST_F(BoardLoaderTest, MissingAndTruncatedFilesLoadNothingAndSayWhy) {
   EXPECT_EQ(texts[1], "Didn't find resource at:Levels/3");
   EXPECT_EQ(texts[2], "Could not read the bytes of resource Levels/3");
   EXPECT_EQ(texts[3].rfind("Level 4: ", 0), 0u);
+}
+
+// The game would otherwise lay out a board it has no view for, or play one
+// whose blocks break their own rules.
+TEST_F(BoardLoaderTest, ABoardNoGameCanHoldIsNoLevel) {
+  uint16_t id = 20;
+  for (const MalformedLevel& level : MalformedLevels()) {
+    AddLevelRecord(id);
+    mFolder.Write("Packaged/Levels/" + std::to_string(id) + ".bytes", level.bytes);
+    Engine::LogCapture log;
+    EXPECT_FALSE(BoardLoader::LoadBoardDataFromResources(id)) << level.name;
+    ASSERT_EQ(log.Texts().size(), 1u) << level.name;
+    EXPECT_EQ(log.Texts()[0], "Level " + std::to_string(id) + ": " + level.problem);
+    ++id;
+  }
 }
 
 TEST_F(BoardLoaderTest, TheWriterReplacesTheFileWholeOnClose) {

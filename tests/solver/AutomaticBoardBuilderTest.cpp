@@ -125,13 +125,15 @@ TEST_F(Solver, MoveLimitsBoundTheSearchAndRecordNothingWhenReached) {
   }
 }
 
-TEST_F(Solver, ABoardWithoutRedBlockLogsEveryGoalTestAndHasNoAnswer) {
+// Every goal test of the search fails for want of the red block; the log
+// says so once, not once a slide.
+TEST_F(Solver, ABoardWithoutRedBlockLogsItOnceAndHasNoAnswer) {
   auto board = BoardFromRows({"......", "......", "AA....", "......", "......", "......"});
   Engine::LogCapture log;
   Result result = Solve(*board);
   EXPECT_FALSE(result.goal);
-  EXPECT_GT(result.stats.mSlideResults, 0u);
-  EXPECT_EQ(log.Count("IsSnapshotReachTheGoal: No red block on the board!"), result.stats.mSlideResults);
+  EXPECT_GT(result.stats.mSlideResults, 1u);
+  EXPECT_EQ(log.Count("IsSnapshotReachTheGoal: No red block on the board!"), 1u);
   EXPECT_EQ(Recorded(*board), BoardHashLibrary::NoAnswer);
 }
 

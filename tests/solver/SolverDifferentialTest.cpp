@@ -34,7 +34,9 @@ struct Outcome {
   uint16_t useSteps = 0;
   std::vector<std::vector<uint16_t>> chain;
   std::vector<BoardMoves::BlockMoveData> moves;
-  size_t errors = 0;
+  // Whether the search logged an error: the reference logs the missing red
+  // block at every goal test, the fast solver once a search.
+  bool errors = false;
   uint64_t slideResults = 0;
 
   bool operator==(const Outcome& other) const {
@@ -62,7 +64,7 @@ Outcome Observe(Search&& search) {
   if (goal) outcome.useSteps = goal->mUseSteps;
   for (const auto& snapshot : chain) outcome.chain.emplace_back(snapshot->Data().begin(), snapshot->Data().end());
   outcome.moves = BoardMoves::CreateFromSnapshotList(chain).mBlockMoveDataList;
-  for (const auto& entry : log.Entries()) outcome.errors += entry.level == Engine::LogLevel::Error;
+  for (const auto& entry : log.Entries()) outcome.errors |= entry.level == Engine::LogLevel::Error;
   return outcome;
 }
 
@@ -170,7 +172,7 @@ Records SortedRecords() {
 TEST(SolverDifferential, FastSolverMatchesTheReferenceOnRandomBoards) {
   HashLibraryFolder folder;
   const bool terminal = Engine::Log::IsTerminalEnabled();
-  Engine::Log::SetTerminalEnabled(false);  // boards without a red block log per state
+  Engine::Log::SetTerminalEnabled(false);  // the reference logs a board without a red block per state
   size_t boards = 0, solved = 0, unsolvable = 0, atLimit = 0;
   uint64_t slides = 0;
   for (uint32_t seed = 1; seed <= 100; ++seed) {

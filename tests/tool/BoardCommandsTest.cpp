@@ -2,6 +2,7 @@
 
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
+#include "tests/board/RawLevel.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tool/ToolTestSupport.h"
 
@@ -93,6 +94,26 @@ TEST(BoardCommands, BadArgumentsAndBadFilesEndWithStatusTwo) {
     EXPECT_EQ(result.code, 2) << c.err;
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
+  }
+}
+
+// A board no game can hold is bad input with its reason, and nothing else:
+// neither a board to show nor a verdict of the solver.
+TEST(BoardCommands, ABoardNoGameCanHoldIsBadInput) {
+  TempFolder folder;
+  for (const MalformedLevel& level : MalformedLevels()) {
+    folder.Write("bad.bytes", level.bytes);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"show"}, {"solve", "--no-library"}, {"solve", "--exact"}}) {
+      std::vector<std::string> args = {command[0], folder.File("bad.bytes")};
+      args.insert(args.end(), command.begin() + 1, command.end());
+      Result result = RunTool(args);
+      EXPECT_EQ(result.code, 2) << level.name << " " << command[0];
+      EXPECT_EQ(result.out, "") << level.name << " " << command[0];
+      EXPECT_EQ(result.err, "shunt-tool " + command[0] + ": '" + folder.File("bad.bytes") +
+                                "' is not a level file: " + level.problem + "\n")
+          << level.name;
+    }
   }
 }
 

@@ -18,7 +18,7 @@ std::unique_ptr<DataOfBoard::BoardData> ReadToolBoardFile(const std::string& com
     return nullptr;
   }
   auto board = std::make_unique<DataOfBoard::BoardData>();
-  if (!board->ReadFromStream(*reader, &error)) {
+  if (!board->ReadFromStream(*reader, &error) || !(error = board->PlayProblem()).empty()) {
     io.err << prefix << "'" << path << "' is not a level file: " << error << "\n";
     return nullptr;
   }
