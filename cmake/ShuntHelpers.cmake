@@ -122,3 +122,13 @@ function(shunt_add_child_dirs)
     endif()
   endforeach()
 endfunction()
+
+# shunt_install_programs(target...) — installs executables into P/bin, or into
+# /usr/games when the prefix is /usr, where Debian keeps the programs of games
+# (the package installs there). Both lie beside P/share/games/shunt, where
+# the game finds its resources. The folder is chosen when the install runs,
+# so one build installs both ways.
+function(shunt_install_programs)
+  install(CODE "if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")\n  set(SHUNT_PROGRAM_DIR games)\nelse()\n  set(SHUNT_PROGRAM_DIR bin)\nendif()")
+  install(TARGETS ${ARGN} RUNTIME DESTINATION \${SHUNT_PROGRAM_DIR})
+endfunction()

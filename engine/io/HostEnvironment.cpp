@@ -74,8 +74,9 @@ std::string HostEnvironment::ResourceRoot() {
   std::error_code ec;
   if (std::filesystem::path program = ProgramFolder(); !program.empty()) {
     if (std::filesystem::is_directory(program / relative, ec)) return (program / relative).string();
-    // An installed game: <prefix>/bin/shunt beside <prefix>/share/shunt.
-    const std::filesystem::path installed = program.parent_path() / "share" / "shunt" / relative;
+    // An installed game: <prefix>/bin/shunt beside <prefix>/share/games/shunt,
+    // where Debian keeps the static data of games.
+    const std::filesystem::path installed = program.parent_path() / "share" / "games" / "shunt" / relative;
     if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string();
   }
   return relative.string();

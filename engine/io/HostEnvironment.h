@@ -17,7 +17,7 @@ class HostEnvironment {
   static void SetDataFolder(std::string folder);
 
   // $SHUNT_RESOURCE_ROOT, else the Assets/Resources folder next to the
-  // program, else the installed one (../share/shunt/Assets/Resources from
+  // program, else the installed one (../share/games/shunt/Assets/Resources from
   // the program), else the one in the working directory (also when none
   // exists, so that errors name the path that was tried).
   static std::string ResourceRoot();

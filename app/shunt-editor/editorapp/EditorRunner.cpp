@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ShuntVersion.h"
 #include "app/shunt-editor/editorapp/EditorReport.h"
 #include "harness/ToolArgs.h"
 #include "harness/GameAssets.h"
@@ -27,8 +28,29 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: shunt-editor [--headless] [--level ID] [--frames N] [--input-script FILE] [--report FILE.json] "
-    "[--screenshot FILE.png]";
+    "usage: shunt-editor [--headless] [--level ID] [--frames N] [--input-script FILE]\n"
+    "                    [--report FILE.json] [--screenshot FILE.png] [--version] [--help]";
+
+// Laid out for the manual page's converter, as the game's help is.
+constexpr const char* kHelpBody =
+    "\n"
+    "The map editor of Shunt edits the level files of the development folder of\n"
+    "the working directory (Assets/Resources/Levels, with the tables of\n"
+    "Assets/Resources/Xml and the hash library of Assets/MapEditor/HashLibrary):\n"
+    "it places blocks on the game's board, solves a board before saving it, and\n"
+    "builds, checks and recycles levels in batches. Run it from a checkout.\n"
+    "\n"
+    "  --headless             draw offscreen, with no window\n"
+    "  --level ID             open level ID at the start\n"
+    "  --frames N             run N frames after the script's last line, then exit\n"
+    "                         (default 1)\n"
+    "  --input-script FILE    play the commands of FILE, one a line, as input after\n"
+    "                         the first frame (coordinates in the 1280 x 800 screen)\n"
+    "  --report FILE.json     write a report of the session (level, board, chain,\n"
+    "                         prompt, errors) at exit\n"
+    "  --screenshot FILE.png  save the last frame at exit\n"
+    "  --version              print the version and exit\n"
+    "  --help                 print this help and exit\n";
 
 struct Options {
   std::optional<uint16_t> level;
@@ -96,14 +118,18 @@ class EditorFolders {
 }  // namespace
 
 int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"level", "frames", "input-script", "report", "screenshot"}, {"headless", "help"});
+  ToolArgs parsed(args, {"level", "frames", "input-script", "report", "screenshot"}, {"headless", "help", "version"});
   Options options;
   options.frames = parsed.Number("frames", 1, 1000000);
   const auto level = parsed.Number("level", 0, 65535);
   if (!parsed.Ok()) return BadArguments(err, parsed.Error());
   if (!parsed.Positionals().empty()) return BadArguments(err, "unexpected argument " + parsed.Positionals().front());
   if (parsed.Has("help")) {
-    out << kUsage << "\n";
+    out << kUsage << "\n" << kHelpBody;
+    return 0;
+  }
+  if (parsed.Has("version")) {
+    out << "shunt-editor " << kShuntVersion << "\n";
     return 0;
   }
   if (level) options.level = static_cast<uint16_t>(*level);

@@ -1,5 +1,7 @@
 #include "app/shunt-tool/commands/ToolCommand.h"
 
+#include "app/ShuntVersion.h"
+
 ToolCommand MakeVersionCommand() {
   return {"version", "print the tool's version",
           "usage: shunt-tool version\n\nPrints the version of the authoring tools.\n",
@@ -8,7 +10,7 @@ ToolCommand MakeVersionCommand() {
               io.err << "shunt-tool version: takes no arguments\n";
               return static_cast<int>(kToolBadInput);
             }
-            io.out << "shunt-tool 0.1\n";
+            io.out << "shunt-tool " << kShuntVersion << "\n";
             return static_cast<int>(kToolOk);
           }};
 }

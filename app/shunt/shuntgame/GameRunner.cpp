@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ShuntVersion.h"
 #include "harness/ToolArgs.h"
 #include "harness/GameAssets.h"
 #include "app/shunt/shuntgame/GameReport.h"
@@ -33,8 +34,38 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N] [--input-script FILE] "
-    "[--report FILE.json] [--screenshot FILE.png] [--store demo|none] [--ads demo]";
+    "usage: shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N]\n"
+    "             [--input-script FILE] [--report FILE.json] [--screenshot FILE.png]\n"
+    "             [--store demo|none] [--ads demo] [--version] [--help]";
+
+// The manual page is made from this text, so its layout is the one the page
+// converter reads: paragraphs, then one option a line with its text two
+// spaces on (longer texts continue under it).
+constexpr const char* kHelpBody =
+    "\n"
+    "Shunt is a sliding-block puzzle: slide the blocks aside until the red block\n"
+    "reaches the exit in the right-hand border. Without options the game opens its\n"
+    "window on the logo, the daily award and the title screen; the options below\n"
+    "start it elsewhere and run scripted sessions for tests and bug reports.\n"
+    "\n"
+    "  --headless             draw offscreen, with no window\n"
+    "  --scene NAME           start in the scene NAME: Start, Award, Menu, Game or\n"
+    "                         Sandbox (the engine's sandbox)\n"
+    "  --level ID             play level ID at once, in the scene Game\n"
+    "  --data-dir DIR         keep the player's data in DIR, not in the data folder\n"
+    "  --frames N             run N frames after the script's last line, then exit\n"
+    "                         (default 1); offscreen without a script, run N frames\n"
+    "  --input-script FILE    play the commands of FILE, one a line, as input after\n"
+    "                         the first frame\n"
+    "  --report FILE.json     write a report of the session (scene, state, level,\n"
+    "                         moves, stars, board, errors) at exit\n"
+    "  --screenshot FILE.png  save the last frame at exit\n"
+    "  --store demo|none      sell through the demo store, which charges nothing, or\n"
+    "                         through none\n"
+    "  --ads demo             show the demo advertising network's own cards in the\n"
+    "                         video slots\n"
+    "  --version              print the version and exit\n"
+    "  --help                 print this help and exit\n";
 
 struct Options {
   std::string scene;
@@ -124,14 +155,18 @@ int BadArguments(std::ostream& err, const std::string& why) {
 
 int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot", "store", "ads"},
-                  {"headless", "help"});
+                  {"headless", "help", "version"});
   Options options;
   options.frames = parsed.Number("frames", 1, 1000000);
   const auto level = parsed.Number("level", 1, 65535);
   if (!parsed.Ok()) return BadArguments(err, parsed.Error());
   if (!parsed.Positionals().empty()) return BadArguments(err, "unexpected argument " + parsed.Positionals().front());
   if (parsed.Has("help")) {
-    out << kUsage << "\n";
+    out << kUsage << "\n" << kHelpBody;
+    return 0;
+  }
+  if (parsed.Has("version")) {
+    out << "shunt " << kShuntVersion << "\n";
     return 0;
   }
   if (level) options.level = static_cast<uint16_t>(*level);
