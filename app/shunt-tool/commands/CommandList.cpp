@@ -15,6 +15,8 @@ ToolCommand MakeBatchCommand();
 ToolCommand MakePreviewsCommand();
 ToolCommand MakeIconCommand();
 ToolCommand MakeUnsolveCommand();
+ToolCommand MakeCodeCommand();
+ToolCommand MakeFromCodeCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -22,6 +24,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeHashCommand(),      MakeSyncMovesCommand(),  MakeRepeatedBoardsCommand(), MakeSolveCommand(),
       MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
       MakeIconCommand(),
-      MakeUnsolveCommand(),
+      MakeUnsolveCommand(),   MakeCodeCommand(),       MakeFromCodeCommand(),
   };
 }
