@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "solver/AutomaticBoardBuilder.h"
+#include "solver/BitboardExpander.h"
 #include "solver/ExactExpander.h"
 #include "solver/ExactKeySet.h"
 #include "solver/ExactLayers.h"
@@ -23,10 +24,10 @@ constexpr size_t kPrefetchAhead = 16;
 
 enum class PassEnd { LayerDone, Goal, StateLimit };
 
-template <typename Key>
+template <typename Key, typename Expander>
 class Searcher {
  public:
-  using Child = typename ExactExpander<Key>::Child;
+  using Child = typename Expander::Child;
 
   Searcher(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits)
       : mExpander(board, codec), mCodec(codec), mLimits(limits) {}
@@ -196,7 +197,7 @@ class Searcher {
     mPeakBytes = std::max({mPeakBytes, bytes, mLayers.MemoryBytes() + mSet.PeakBytes()});
   }
 
-  ExactExpander<Key> mExpander;
+  Expander mExpander;
   const ExactStateCodec& mCodec;
   const ExactSearchLimits& mLimits;
   ExactLayers<Key> mLayers;
@@ -211,6 +212,16 @@ class Searcher {
   uint64_t mSkipped = 0;
   size_t mPeakBytes = 0;
 };
+
+// The bitboard expander wherever the board fits one word of cells.
+template <typename Key>
+ExactSearchResult RunWith(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits,
+                          const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
+  if (BitboardExpander<Key>::Fits(board)) {
+    return Searcher<Key, BitboardExpander<Key>>(board, codec, limits).Run(start, outSnapshotOfMoves);
+  }
+  return Searcher<Key, ExactExpander<Key>>(board, codec, limits).Run(start, outSnapshotOfMoves);
+}
 
 }  // namespace
 
@@ -228,8 +239,8 @@ ExactSearchResult ExactSearch::Run(const BoardData& board, const ExactSearchLimi
     return unsearchable;
   }
   const ExactStateCodec codec(searchBoard);
-  if (codec.FitsWord()) return Searcher<uint64_t>(searchBoard, codec, limits).Run(start, outSnapshotOfMoves);
-  if (codec.FitsWide()) return Searcher<ExactWideKey>(searchBoard, codec, limits).Run(start, outSnapshotOfMoves);
+  if (codec.FitsWord()) return RunWith<uint64_t>(searchBoard, codec, limits, start, outSnapshotOfMoves);
+  if (codec.FitsWide()) return RunWith<ExactWideKey>(searchBoard, codec, limits, start, outSnapshotOfMoves);
   Engine::Log::Error("SolveBoardExact: the board has too many blocks to search exactly");
   return unsearchable;
 }

@@ -58,9 +58,19 @@ class ExactStateCodec {
 
   template <typename Key>
   void Decode(Key key, std::span<Anchor> outAnchors) const {
+    DecodeFields(key, [&](size_t i, int col, int row) {
+      outAnchors[i] = static_cast<Anchor>(mFields[i].base + col + row * mStride);
+    });
+  }
+
+  // Calls field(block, col, row) for every block with its place along each
+  // axis: 0 at the leftmost (topmost) place it can reach, 0 on an axis it
+  // does not move along.
+  template <typename Key, typename Visit>
+  void DecodeFields(Key key, Visit&& field) const {
     if (mMixed) {
       for (size_t i = 0; i < mFields.size(); ++i) {
-        const Field& f = mFields[i];
+        const auto& f = mFields[i];
         int col = 0, row = 0;
         if (f.colRadix > 1) {
           col = static_cast<int>(key % f.colRadix);
@@ -70,17 +80,21 @@ class ExactStateCodec {
           row = static_cast<int>(key % f.rowRadix);
           key /= f.rowRadix;
         }
-        outAnchors[i] = static_cast<Anchor>(f.base + col + row * mStride);
+        field(i, col, row);
       }
       return;
     }
     for (size_t i = 0; i < mFields.size(); ++i) {
-      const Field& f = mFields[i];
-      const auto col = static_cast<int>(static_cast<uint32_t>(key >> f.colShift) & f.colMask);
-      const auto row = static_cast<int>(static_cast<uint32_t>(key >> f.rowShift) & f.rowMask);
-      outAnchors[i] = static_cast<Anchor>(f.base + col + row * mStride);
+      const auto& f = mFields[i];
+      field(i, static_cast<int>(static_cast<uint32_t>(key >> f.colShift) & f.colMask),
+            static_cast<int>(static_cast<uint32_t>(key >> f.rowShift) & f.rowMask));
     }
   }
+
+  // How many places a block can take along each axis (1 on an axis it does
+  // not move along).
+  int ColPlaces(size_t block) const { return static_cast<int>(mFields[block].colRadix); }
+  int RowPlaces(size_t block) const { return static_cast<int>(mFields[block].rowRadix); }
 
   // What one cell of slide of a block that way adds to a key.
   template <typename Key>
