@@ -116,7 +116,7 @@ class Searcher {
     if (!mSet.HasRoomFor(mSet.Size() + mChildren.size())) {
       // Growing the set in place would hold the old slots and the new ones
       // at once; rebuilding it from the layers holds only the new.
-      RebuildSet(depth, (mSet.Size() + mChildren.size()) * 13 / 10);
+      RebuildSet(depth, (mSet.Size() + mChildren.size()) * 3 / 2);
     }
     mSlots.resize(mChildren.size());
     for (size_t i = 0; i < mChildren.size(); ++i) mSlots[i] = mSet.SlotOf(mChildren[i]);
@@ -132,9 +132,14 @@ class Searcher {
     return true;
   }
 
-  // Room in the set for expanding layer `depth`: that layer, the one before
-  // it and part of the one to come, guessed from the growth of the last two.
+  // Makes the set ready for expanding layer `depth`: the layer two before
+  // it is no longer needed, so its keys leave (erasing costs one probe a
+  // key, where rebuilding the set would re-insert two layers). The set is
+  // rebuilt only when the coming layers will not fit it, or when it has
+  // grown to more than twice what they need, which would be memory held to
+  // the end of the search.
   void PrepareSet(size_t depth) {
+    if (depth >= 2) EraseLayer(depth - 2);
     const size_t before = mLayers.LayerSize(depth - 1);
     const size_t current = mLayers.LayerSize(depth);
     const double growth = std::clamp(static_cast<double>(current) / static_cast<double>(std::max<size_t>(before, 1)),
@@ -142,7 +147,23 @@ class Searcher {
     // Half the growth so far: a guess too high is memory held to the end of
     // the search (its last layer is cut short by the goal), one too low
     // costs a rebuild or two.
-    RebuildSet(depth, before + current + static_cast<size_t>(static_cast<double>(current) * growth * 0.5));
+    const size_t expected = before + current + static_cast<size_t>(static_cast<double>(current) * growth * 0.5);
+    if (!mSet.HasRoomFor(expected) || mSet.HasRoomFor(expected * 2)) RebuildSet(depth, expected);
+  }
+
+  void EraseLayer(size_t layer) {
+    const size_t from = mLayers.LayerBegin(layer);
+    const size_t to = mLayers.LayerEnd(layer);
+    mRebuildSlots.resize(std::min<size_t>(to - from, 4096));
+    for (size_t first = from; first < to; first += mRebuildSlots.size()) {
+      const size_t count = std::min(mRebuildSlots.size(), to - first);
+      for (size_t i = 0; i < count; ++i) mRebuildSlots[i] = mSet.SlotOf(mLayers.At(first + i));
+      for (size_t i = 0; i < std::min(kPrefetchAhead, count); ++i) mSet.Prefetch(mRebuildSlots[i]);
+      for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) mSet.Prefetch(mRebuildSlots[i + kPrefetchAhead]);
+        mSet.EraseAt(mRebuildSlots[i], mLayers.At(first + i));
+      }
+    }
   }
 
   // Empties the set, sizes it for `expected` keys and fills it with every
