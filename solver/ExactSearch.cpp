@@ -37,6 +37,15 @@ class Searcher {
     result.mStats.mKeyBits = mCodec.Bits();
     result.mStats.mMixedRadix = mCodec.MixedRadix();
     const Key startKey = mCodec.Encode<Key>(mExpander.Board().StartState());
+    // A start on the goal is solved in no moves (within any limit).
+    mExpander.Load(startKey);
+    if (mExpander.IsGoal()) {
+      outSnapshotOfMoves.assign(1, start);
+      result.mGoal = BoardData::CreateFromSnapshot(*start);
+      result.mGoal->mUseSteps = 0;
+      mLayers.Push(startKey);
+      return Finish(result, EExactOutcome::Solved, 0);
+    }
     mLayers.Push(startKey);
     mLayers.EndLayer();
     mSet.Reset(1);

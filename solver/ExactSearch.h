@@ -60,11 +60,13 @@ struct ExactSearchResult {
 
 // The plain breadth-first search for a truly shortest solution: the same
 // moves and the same goal as the pruned solver (the red block covers the
-// exit cell; the start itself is not tested), every move explored, states
+// exit cell), every move explored, states
 // told apart by their exact packed form instead of a 32-bit hash. Children
 // come in the pruned solver's order and the first goal met wins, so among
 // equally short solutions it returns the first in that order. Nothing is
 // recorded in the hash library, whose entries are the pruned solver's.
+// Unlike the pruned solver it tests the start too: a start on the goal is
+// solved in 0 moves, with a chain of the start alone.
 //
 // Since every move can be undone, the children of a state d moves from the
 // start lie d - 1, d or d + 1 moves from it; the set that tells new states

@@ -106,8 +106,10 @@ TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
       EXPECT_EQ(within.mMoves, reference.moves) << where;
       EXPECT_EQ(BoardMoves::CreateFromSnapshotList(skippedChain).Count(), static_cast<size_t>(reference.moves)) << where;
       EXPECT_LE(within.mStats.mVisited, exact.mStats.mVisited) << where;
-      skipping.maxMoves = reference.moves - 1;
-      EXPECT_EQ(SolveExactly(*board, skippedChain, skipping).mOutcome, EExactOutcome::MoveLimit) << where;
+      if (reference.moves > 0) {
+        skipping.maxMoves = reference.moves - 1;
+        EXPECT_EQ(SolveExactly(*board, skippedChain, skipping).mOutcome, EExactOutcome::MoveLimit) << where;
+      }
     }
     // The pruned search explores a part of the same space: nothing shorter,
     // nothing where there is nothing. Either search stays within the states
@@ -193,15 +195,35 @@ TEST(ExactSearch, LimitsOfMovesAndStatesAreToldApartFromASolution) {
   }
 }
 
-TEST(ExactSearch, TheStartIsNeverTheGoalAndNoRedBlockIsNoSearch) {
+// The pruned solver tests children only; the exact search tests the start
+// too, so a red block already on the exit needs no move, whether other
+// blocks could move or nothing can, and whatever the limits.
+TEST(ExactSearch, AStartOnTheGoalIsSolvedInNoMovesAndNoRedBlockIsNoSearch) {
   std::vector<BoardSnapshotPtr> chain;
-  const auto onExit = BoardText::FromRows({".....", ".....", "...RR", "A....", "A...."});
-  const ExactSearchResult first = SolveExactly(*onExit, chain);
-  ASSERT_EQ(first.mOutcome, EExactOutcome::Solved);
-  EXPECT_EQ(first.mMoves, 1);
-  // The red block comes first in block order, but its slides leave the exit;
-  // block A, moved up one cell, is the first goal.
-  EXPECT_EQ(CodesOf(chain), CodesOf(Oracle::SolveExactly(*onExit, 100, 1000).chain));
+  const std::vector<std::string> othersMove = {".....", ".....", "...RR", "A....", "A...."};
+  const std::vector<std::string> nothingMoves = {"AABBB", "CCDDD", "EEERR", "FFGGG", "HHIII"};
+  struct Case {
+    const std::vector<std::string>* rows;
+    int maxMoves;
+    bool skipBeyondReach;
+  };
+  for (const Case& c : {Case{&othersMove, 100, false}, Case{&othersMove, 0, false}, Case{&othersMove, 3, true},
+                        Case{&nothingMoves, 100, false}}) {
+    const auto board = BoardText::FromRows(*c.rows);
+    ExactSearchLimits limits;
+    limits.maxMoves = c.maxMoves;
+    limits.skipBeyondReach = c.skipBeyondReach;
+    const ExactSearchResult result = SolveExactly(*board, chain, limits);
+    const std::string where = BoardText::ToString(*board) + "\nlimit " + std::to_string(c.maxMoves);
+    ASSERT_EQ(result.mOutcome, EExactOutcome::Solved) << where;
+    EXPECT_EQ(result.mMoves, 0) << where;
+    ASSERT_EQ(chain.size(), 1u) << where;
+    EXPECT_EQ(CodesOf(chain), CodesOf({board->CreateSnapshot()})) << where;
+    ASSERT_TRUE(result.mGoal) << where;
+    EXPECT_EQ(result.mGoal->mUseSteps, 0) << where;
+    EXPECT_TRUE(BoardMoves::CreateFromSnapshotList(chain).mBlockMoveDataList.empty()) << where;
+    EXPECT_EQ(CodesOf(chain), CodesOf(Oracle::SolveExactly(*board, 100, 1000).chain)) << where;
+  }
 
   Engine::LogCapture log;
   const auto noRed = BoardText::FromRows({".....", ".....", "AA...", ".....", "....."});

@@ -121,6 +121,27 @@ TEST(SolveCommand, ExactFindsWhatThePrunedSearchMissesAndNamesItsLimits) {
   EXPECT_EQ(library.Dir().Read("boxed.bytes"), before);
 }
 
+// A red block already on the exit: the exact search needs no move; the
+// pruned one, which tests children only, is not asked (it would answer with
+// a move of another block, or find nothing when nothing can move).
+TEST(SolveCommand, AStartOnTheGoalIsSolvedInNoMovesOrSaidToBeSolved) {
+  TempFolder folder;
+  const std::vector<std::string> othersMove = {"......", "......", "....RR", "A.....", "A.....", "......"};
+  const std::vector<std::string> nothingMoves = {"AABBBB", "CCDDDD", "EEEERR", "FFGGGG", "HHIIII", "JJKKKK"};
+  for (const auto* rows : {&othersMove, &nothingMoves}) {
+    const std::string path = WriteLevel(folder, "on.bytes", *rows);
+    ToolResult exact = RunTool({"solve", path, "--exact"});
+    EXPECT_EQ(exact.code, 0) << exact.err;
+    EXPECT_EQ(exact.out, "有解:0步\n");
+    ToolResult pruned = RunTool({"solve", path, "--no-library"});
+    EXPECT_EQ(pruned.code, 0) << pruned.err;
+    EXPECT_EQ(pruned.out, "the board is already solved: the red block covers the exit\n");
+    ToolResult json = RunTool({"solve", path, "--no-library", "--json"});
+    EXPECT_EQ(json.out.rfind("{\"solvable\":true,\"count\":0,\"moves\":[],", 0), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"already_solved\":true"), std::string::npos) << json.out;
+  }
+}
+
 TEST(SolveCommand, RecordsTheResultInTheWorkingDirectorysLibrary) {
   HashLibraryFolder library;
   const std::string path = WriteLevel(library.Dir(), "two.bytes", kTwoMoves);

@@ -20,6 +20,9 @@ struct Solution {
   int32_t startHash = 0;
   SearchStats stats;
   double seconds = 0;
+  // The red block covers the exit at the start: the pruned search, which
+  // tests children only, is not run (it would answer with a move).
+  bool alreadySolved = false;
   // Set by the exact search only.
   bool exact = false;
   EExactOutcome outcome = EExactOutcome::Unsearchable;
@@ -39,6 +42,20 @@ Solution Solve(const BoardData& board, int maxSteps) {
   solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (solution.solvable) solution.moves = BoardMoves::CreateFromSnapshotList(chain);
   return solution;
+}
+
+Solution AlreadySolved(const BoardData& board) {
+  Solution solution;
+  solution.solvable = true;
+  solution.alreadySolved = true;
+  solution.startHash = board.CreateSnapshot()->Hash();
+  return solution;
+}
+
+bool StartsOnTheGoal(const BoardData& board) {
+  // Without a red block the goal test would log its error; the search
+  // reports that board.
+  return board.GetRedBlock() && AutomaticBoardBuilder::IsSnapshotReachTheGoal_RedFindExit(*board.CreateSnapshot());
 }
 
 Solution SolveExactly(const BoardData& board, const ExactSearchLimits& limits) {
@@ -85,6 +102,7 @@ std::string SolutionJson(const Solution& solution) {
     json["peak_bytes"] = solution.exactStats.mPeakBytes;
     json["key_bits"] = solution.exactStats.mKeyBits;
   }
+  if (solution.alreadySolved) json["already_solved"] = true;
   return JsonText(json);
 }
 
@@ -97,6 +115,7 @@ std::string SolutionText(const Solution& solution) {
     return "no solution within " + std::to_string(solution.exploredMoves) + " moves; the search stopped at " +
            std::to_string(solution.limits.maxStates) + " states\n";
   }
+  if (solution.alreadySolved) return "the board is already solved: the red block covers the exit\n";
   if (!solution.solvable) return "无解\n";
   std::string text = "有解:" + std::to_string(solution.moves.Count()) + "步\n";
   int number = 1;
@@ -139,10 +158,12 @@ ToolCommand MakeSolveCommand() {
       "does before saving a level: prints 有解:<moves>步 and the moves, or 无解 when\n"
       "there is no solution within the limit (exit status 1). That search skips\n"
       "moves that open no room, so its solution is the shortest only among those\n"
-      "it explores, and it may miss a solution altogether.\n\n"
+      "it explores, and it may miss a solution altogether. A board whose red block\n"
+      "already covers the exit is not searched: the tool says it is already solved.\n\n"
       "  --exact         explore every move instead: the solution is truly the\n"
-      "                  shortest and 无解 means none exists. A search stopped by a\n"
-      "                  limit says so (exit status 1). The hash library is not used.\n"
+      "                  shortest and 无解 means none exists; a red block already on\n"
+      "                  the exit is 有解:0步. A search stopped by a limit says so\n"
+      "                  (exit status 1). The hash library is not used.\n"
       "  --max-states N  with --exact, the most states kept (default 60000000,\n"
       "                  about 16 bytes each)\n"
       "  --max N         the move limit, 1 to 1000 (default 50; 100 with --exact)\n"
@@ -170,6 +191,7 @@ ToolCommand MakeSolveCommand() {
           const Solution solution = SolveExactly(*board, limits);
           return Report(solution, parsed, *board, io);
         }
+        if (StartsOnTheGoal(*board)) return Report(AlreadySolved(*board), parsed, *board, io);
         const bool library = !parsed.Has("no-library");
         if (library) BoardHashLibrary::Load();
         const Solution solution = Solve(*board, static_cast<int>(max.value_or(AutomaticBoardBuilder::kSolveMaxSteps)));

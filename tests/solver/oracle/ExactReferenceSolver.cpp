@@ -33,6 +33,13 @@ bool IsGoal(const BoardData& board) {
 ExactReferenceResult SolveExactly(const BoardData& board, int maxMoves, size_t maxStates) {
   ExactReferenceResult result;
   if (!board.GetRedBlock()) return result;
+  // Block order, and so which red block is the first, is that of a board
+  // rebuilt from its snapshot.
+  if (IsGoal(*BoardData::CreateFromSnapshot(*board.CreateSnapshot()))) {
+    result.end = ExactReferenceResult::EEnd::Solved;
+    result.chain = {board.CreateSnapshot()};
+    return result;
+  }
   // Every state met, with the index of the state it was first met from.
   std::vector<BoardSnapshotPtr> states = {board.CreateSnapshot()};
   std::vector<size_t> parents = {0};
