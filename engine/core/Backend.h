@@ -25,6 +25,10 @@ class Backend {
   virtual void Present(World& world) = 0;
   // The user closed the window, or the like.
   virtual bool IsQuitRequested() const = 0;
+  // Between two frames of a loop that runs on its own (World::Run, never a
+  // loop driven from outside, such as a browser's frame callback): a window
+  // waits here until the next frame is due.
+  virtual void AwaitNextFrame() {}
 
   // Sees every frame's input right after PollInput, before any component
   // does: an immediate-mode interface drawn over the scene begins its frame

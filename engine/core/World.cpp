@@ -99,7 +99,10 @@ void World::Step() {
 }
 
 void World::Run() {
-  while (!IsQuitRequested()) Step();
+  while (!IsQuitRequested()) {
+    Step();
+    if (!IsQuitRequested()) mBackend.AwaitNextFrame();
+  }
 }
 
 void World::Construct(const std::function<void()>& build) {

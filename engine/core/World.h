@@ -49,7 +49,8 @@ class World {
 
   // Runs one frame. Refused (logged) from inside a frame.
   void Step();
-  // Runs frames until the backend or RequestQuit asks to stop.
+  // Runs frames until the backend or RequestQuit asks to stop, letting the
+  // backend pace them.
   void Run();
   void RequestQuit() { mQuitRequested = true; }
   bool IsQuitRequested() const;

@@ -2,8 +2,62 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace Engine {
+
+namespace {
+
+// FNV-1a, fed field by field (never whole structs: their padding is not
+// part of the picture).
+class Hasher {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    static_assert(std::is_arithmetic_v<T>);
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes) mHash = (mHash ^ b) * 1099511628211ull;
+  }
+  void Add(const std::string& text) {
+    Add(text.size());
+    for (char c : text) Add(c);
+  }
+  void Add(Color c) {
+    Add(c.r), Add(c.g), Add(c.b), Add(c.a);
+  }
+  void Add(Rect r) {
+    Add(r.x), Add(r.y), Add(r.width), Add(r.height);
+  }
+  uint64_t Value() const { return mHash; }
+
+ private:
+  uint64_t mHash = 14695981039346656037ull;
+};
+
+}  // namespace
+
+uint64_t DrawList::Signature() const {
+  Hasher h;
+  h.Add(mBackground);
+  for (const DrawCommand& command : mCommands) {
+    h.Add(command.index());
+    if (const auto* q = std::get_if<DrawQuad>(&command)) {
+      h.Add(q->texture ? q->texture->Version() : uint64_t{0});
+      h.Add(q->source.x), h.Add(q->source.y), h.Add(q->source.width), h.Add(q->source.height);
+      h.Add(q->target), h.Add(q->tint), h.Add(q->angleDegrees), h.Add(q->flipX), h.Add(q->flipY);
+    } else if (const auto* t = std::get_if<DrawText>(&command)) {
+      h.Add(t->text), h.Add(t->pixelSize), h.Add(t->color), h.Add(static_cast<int>(t->align)), h.Add(t->box);
+      h.Add(t->rich), h.Add(t->wrap);
+    } else if (const auto* l = std::get_if<DrawLine>(&command)) {
+      h.Add(l->x0), h.Add(l->y0), h.Add(l->x1), h.Add(l->y1), h.Add(l->color), h.Add(l->invert);
+    } else if (const auto* c = std::get_if<DrawClip>(&command)) {
+      h.Add(c->enabled), h.Add(c->rect);
+    }
+  }
+  return h.Value();
+}
 
 void DrawList::Clear(Color background) {
   mCommands.clear();

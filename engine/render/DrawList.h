@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -69,6 +70,9 @@ class DrawList {
   void AddSolid(Rect target, Color color);
 
   const std::vector<DrawCommand>& Commands() const { return mCommands; }
+  // Equal for two lists that draw the same picture (textures by their
+  // version), so a window can leave a still frame on screen as it is.
+  uint64_t Signature() const;
   size_t Count() const { return mCommands.size(); }
 
  private:

@@ -10,50 +10,15 @@
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlOverlay.h"
+#include "engine/sdl/WindowFrame.h"
 #include "engine/sdl/WindowPlacement.h"
 
 namespace Engine {
 
-namespace {
-
-// A remembered place is used only while some display still shows the
-// window's title bar region (monitors get unplugged).
-bool IsOnSomeDisplay(int x, int y, int w) {
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
-    const SDL_Rect title{x, y, w, 32};
-    SDL_Rect overlap;
-    if (SDL_IntersectRect(&bounds, &title, &overlap) && overlap.w >= 64) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height, std::string placementFile)
-    : mPlacementFile(std::move(placementFile)) {
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  bool fullscreen = false;
-  if (!mPlacementFile.empty()) {
-    if (auto placed = WindowPlacement::Load(mPlacementFile, kMinWidth, kMinHeight)) {
-      width = placed->width;
-      height = placed->height;
-      if (IsOnSomeDisplay(placed->x, placed->y, placed->width)) {
-        x = placed->x;
-        y = placed->y;
-      }
-      fullscreen = placed->fullscreen;
-    }
-  }
-  mWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!mWindow) {
-    Log::Error(std::string("Window creation failed: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetWindowMinimumSize(mWindow, kMinWidth, kMinHeight);
-  RememberWindowed();
-  if (fullscreen) SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    : mFrame(std::make_unique<WindowFrame>(title, width, height, kMinWidth, kMinHeight, std::move(placementFile))),
+      mWindow(mFrame->Get()) {
+  if (!mWindow) return;
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!mRenderer) {
@@ -67,13 +32,15 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
 
 SdlWindowBackend::~SdlWindowBackend() {
   if (FrameSource::Current() == this) FrameSource::SetCurrent(nullptr);
-  if (mWindow && !mPlacementFile.empty()) {
-    RememberWindowed();
-    WindowPlacement{mWindowedX, mWindowedY, mWindowedW, mWindowedH, IsFullscreen()}.Save(mPlacementFile);
-  }
   mDrawer.reset();
   if (mRenderer) SDL_DestroyRenderer(mRenderer);
-  if (mWindow) SDL_DestroyWindow(mWindow);
+  mFrame.reset();
+}
+
+SDL_Window* SdlWindowBackend::Window() const { return mWindow; }
+
+double SdlWindowBackend::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 float SdlWindowBackend::NextFrameStep() {
@@ -84,21 +51,23 @@ float SdlWindowBackend::NextFrameStep() {
   return std::clamp(static_cast<float>(seconds), 0.0f, 0.1f);
 }
 
-bool SdlWindowBackend::IsFullscreen() const {
-  return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool SdlWindowBackend::IsFullscreen() const { return mFrame->IsFullscreen(); }
 
-void SdlWindowBackend::ToggleFullscreen() {
+void SdlWindowBackend::ToggleFullscreen() { mFrame->ToggleFullscreen(); }
+
+void SdlWindowBackend::AwaitNextFrame() {
   if (!mWindow) return;
-  if (!IsFullscreen()) RememberWindowed();
-  SDL_SetWindowFullscreen(mWindow, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-void SdlWindowBackend::RememberWindowed() {
-  if (!mWindow || IsFullscreen()) return;
-  if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
-  SDL_GetWindowPosition(mWindow, &mWindowedX, &mWindowedY);
-  SDL_GetWindowSize(mWindow, &mWindowedW, &mWindowedH);
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(mWindow);
+  if (SDL_GetCurrentDisplayMode(display >= 0 ? display : 0, &mode) == 0) mPacer.SetFrameRate(mode.refresh_rate);
+  const FramePacer::Wait wait = mPacer.AfterFrame(Now(), mLastFrameStill);
+  const int milliseconds = static_cast<int>(wait.seconds * 1000.0);
+  if (milliseconds <= 0) return;
+  if (!wait.untilInput) {
+    SDL_Delay(static_cast<Uint32>(milliseconds));
+  } else if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1) {
+    mPacer.Woken(Now());
+  }
 }
 
 Vector2 SdlWindowBackend::OutputSize() const {
@@ -122,6 +91,7 @@ Vector2 SdlWindowBackend::ToScreen(float x, float y) const {
 }
 
 void SdlWindowBackend::PollInput(Input& input) {
+  mFrame->Settle();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, input);
 }
@@ -135,8 +105,14 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppEvents::ReportFocus(false);
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppEvents::ReportPause(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppEvents::ReportPause(false);
-      if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowed();
+      if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) mFrame->Remember();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        mRedraw = true;
+      }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: mRedraw = true; break;
     case SDL_APP_WILLENTERBACKGROUND: AppEvents::ReportPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: AppEvents::ReportPause(false); break;
     // Touches also arrive as mouse events; those are skipped so the first
@@ -215,9 +191,16 @@ void SdlWindowBackend::DrawInPlayArea() {
 void SdlWindowBackend::Present(World& world) {
   if (!mDrawer) return;
   FrameComposer::ComposeOverlay(world, GetScreenSize(), mList);
+  SdlOverlay* overlay = SdlOverlay::Current();
+  const uint64_t signature = mList.Signature();
+  // A still screen costs no drawing; an overlay draws on its own terms.
+  mLastFrameStill = !mRedraw && !overlay && signature == mShownSignature;
+  if (mLastFrameStill) return;
   DrawInPlayArea();
-  if (SdlOverlay* overlay = SdlOverlay::Current()) overlay->Render(mRenderer);
+  if (overlay) overlay->Render(mRenderer);
   SDL_RenderPresent(mRenderer);
+  mShownSignature = signature;
+  mRedraw = false;
 }
 
 // A presented back buffer may already be gone, so the last frame is drawn

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Backend.h"
+#include "engine/core/FramePacer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSource.h"
 #include "engine/render/Rect.h"
@@ -16,14 +17,16 @@ union SDL_Event;
 namespace Engine {
 
 class SdlDrawer;
+class WindowFrame;
 
 // The game's window: portrait, resizable, high-DPI aware (drawn at the
-// screen's own pixels), with a minimum size. A window of another shape shows
-// the portrait play area in its middle (WindowPlacement::PlayArea); the
-// screen the game sees is that area. F11 or Alt+Enter switches full screen.
-// With a placement file the window opens where and as large as it was left.
-// Frame time is measured; the mouse (or the first touch) is the pointer,
-// keys go by their SDL names, and focus and background changes are
+// screen's own pixels), with a minimum size, opened as WindowFrame places it.
+// A window of another shape shows the portrait play area in its middle
+// (WindowPlacement::PlayArea); the screen the game sees is that area. F11 or
+// Alt+Enter switches full screen. Frame time is measured; a free-running loop
+// is paced at the display's refresh rate, and a frame that looks as the one
+// on screen is not drawn again. The mouse (or the first touch) is the
+// pointer, keys go by their SDL names, and focus and background changes are
 // announced through AppEvents. Needs a live SdlPlatform.
 class SdlWindowBackend : public Backend, public FrameSource {
  public:
@@ -44,6 +47,7 @@ class SdlWindowBackend : public Backend, public FrameSource {
   void DrawScene(World& world) override;
   void Present(World& world) override;
   bool IsQuitRequested() const override { return mQuit; }
+  void AwaitNextFrame() override;
   RgbImage CaptureFrame() override;
 
   void ToggleFullscreen();
@@ -52,7 +56,9 @@ class SdlWindowBackend : public Backend, public FrameSource {
   // portrait play area (the map editor's landscape panels).
   void SetFillWindow(bool fill) { mFillWindow = fill; }
 
-  SDL_Window* Window() const { return mWindow; }
+  SDL_Window* Window() const;
+  // Whether the last frame showed nothing new (so was not drawn again).
+  bool WasLastFrameStill() const { return mLastFrameStill; }
   SDL_Renderer* Renderer() const { return mRenderer; }
 
  private:
@@ -60,19 +66,24 @@ class SdlWindowBackend : public Backend, public FrameSource {
   // Window points (y down) to screen pixels of the play area (y up).
   Vector2 ToScreen(float x, float y) const;
   Vector2 OutputSize() const;
-  void RememberWindowed();
   void DrawInPlayArea();
   RectInt PlayArea() const;
 
+  double Now() const;
+
+  std::unique_ptr<WindowFrame> mFrame;
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   std::unique_ptr<SdlDrawer> mDrawer;
   DrawList mList;
   uint64_t mLastCounter = 0;
   int64_t mFinger = -1;
-  std::string mPlacementFile;
-  // The last windowed place and size, kept while full screen.
-  int mWindowedX = 0, mWindowedY = 0, mWindowedW = 0, mWindowedH = 0;
+  FramePacer mPacer;
+  // What the window shows, and whether it must be drawn anyway (uncovered,
+  // resized).
+  uint64_t mShownSignature = 0;
+  bool mRedraw = true;
+  bool mLastFrameStill = false;
   bool mQuit = false;
   bool mFillWindow = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/sdl/WindowPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,34 @@ bool WindowPlacement::Save(const std::string& path) const {
     return false;
   }
   return true;
+}
+
+RectInt WindowPlacement::FitInside(RectInt usable, Borders b, int minWidth, int minHeight) const {
+  const int roomW = usable.width - b.left - b.right, roomH = usable.height - b.top - b.bottom;
+  const int w = std::max(minWidth, std::min(width, roomW)), h = std::max(minHeight, std::min(height, roomH));
+  // The frame's corner, moved in so the whole frame lies on the area; where
+  // it cannot (a display smaller than the minimum), the title bar stays.
+  const int frameW = w + b.left + b.right, frameH = h + b.top + b.bottom;
+  const int fx = std::max(usable.x, std::min(x, usable.x + usable.width - frameW));
+  const int fy = std::max(usable.y, std::min(y, usable.y + usable.height - frameH));
+  return {fx + b.left, fy + b.top, w, h};
+}
+
+RectInt WindowPlacement::LargestInside(RectInt usable, Borders b, int shapeWidth, int shapeHeight) {
+  const int roomW = std::max(1, usable.width - b.left - b.right), roomH = std::max(1, usable.height - b.top - b.bottom);
+  int h = roomH;
+  int w = static_cast<int>(static_cast<long long>(h) * shapeWidth / shapeHeight);
+  if (w > roomW) {
+    w = roomW;
+    h = static_cast<int>(static_cast<long long>(w) * shapeHeight / shapeWidth);
+  }
+  const int fx = usable.x + (usable.width - (w + b.left + b.right)) / 2;
+  const int fy = usable.y + (usable.height - (h + b.top + b.bottom)) / 2;
+  return {fx + b.left, fy + b.top, w, h};
+}
+
+WindowPlacement WindowPlacement::Around(RectInt inside, Borders b, bool fullscreen) {
+  return {inside.x - b.left, inside.y - b.top, inside.width, inside.height, fullscreen};
 }
 
 RectInt WindowPlacement::PlayArea(int outputWidth, int outputHeight) {

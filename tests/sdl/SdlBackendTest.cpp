@@ -60,7 +60,7 @@ TEST(SdlWindowBackend, OpensAPortraitWindowDrawsAndMapsMouseKeysAndFocus) {
   SdlPlatform platform;
   SdlWindowBackend backend("Shunt test");
   ASSERT_TRUE(backend.Ok());
-  EXPECT_EQ(backend.GetScreenSize(), (Vector2{576, 1024}));
+  EXPECT_EQ(backend.GetScreenSize(), (Vector2{432, 768})) << "the largest portrait window on the dummy display";
   World world(backend);
   world.Scenes().Register("Colours", BuildColourScene);
   world.Scenes().LoadNow("Colours");
@@ -71,7 +71,7 @@ TEST(SdlWindowBackend, OpensAPortraitWindowDrawsAndMapsMouseKeysAndFocus) {
   e.type = SDL_MOUSEBUTTONDOWN;
   e.button.button = SDL_BUTTON_LEFT;
   e.button.x = 100;
-  e.button.y = 24;  // near the top: y 1000 from the bottom
+  e.button.y = 24;  // near the top: y 744 from the bottom
   SDL_PushEvent(&e);
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
@@ -83,13 +83,13 @@ TEST(SdlWindowBackend, OpensAPortraitWindowDrawsAndMapsMouseKeysAndFocus) {
   SDL_PushEvent(&window);
   world.Step();
   EXPECT_TRUE(world.GetInput().IsPointerDown());
-  EXPECT_EQ(world.GetInput().GetPointerPosition(), (Vector2{100, 1000}));
+  EXPECT_EQ(world.GetInput().GetPointerPosition(), (Vector2{100, 744}));
   EXPECT_TRUE(world.GetInput().IsKeyDown("K"));
   EXPECT_EQ(focus, std::vector<bool>{false});
   AppEvents::ReportFocus(true);
 
   const RgbImage frame = backend.CaptureFrame();
-  ASSERT_EQ(frame.width, 576);
+  ASSERT_EQ(frame.width, 432);
   EXPECT_EQ(frame.At(300, 100), (Color32{200, 100, 50, 255}));
   EXPECT_EQ(frame.At(30, 30), (Color32{0, 0, 255, 255}));
 }

@@ -46,6 +46,72 @@ TEST(WindowPlacement, ReadsBackWhatItWroteAndRefusesWhatItCannotUse) {
   EXPECT_FALSE(WindowPlacement::Load(dir.File("missing.txt"), 270, 480));
 }
 
+TEST(WindowPlacement, AWindowOpensOnTheUsableAreaWithItsTitleBarShowing) {
+  const RectInt usable{0, 0, 1280, 900};
+  const WindowPlacement::Borders frame{20, 1, 5, 1};
+  const struct {
+    WindowPlacement saved;
+    RectInt expected;
+  } cases[] = {
+      {{100, 100, 400, 700}, {101, 120, 400, 700}},      // fits: the frame where it was
+      {{100, -62, 400, 700}, {101, 20, 400, 700}},       // title bar above the screen: moved down
+      {{1100, 500, 400, 700}, {879, 195, 400, 700}},     // over the right and bottom edges: moved in
+      {{0, 0, 20000, 20000}, {1, 20, 1278, 875}},        // larger than the display: made to fit
+      {{10, 10, 100, 100}, {11, 30, 270, 480}},          // never below the minimum size
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.saved.FitInside(usable, frame, 270, 480), c.expected) << c.saved.x << "," << c.saved.y;
+  }
+  // A display with a panel: the usable area starts below it.
+  EXPECT_EQ((WindowPlacement{0, 0, 400, 700}).FitInside({0, 32, 1280, 868}, frame, 270, 480),
+            (RectInt{1, 52, 400, 700}));
+}
+
+TEST(WindowPlacement, TheFirstWindowIsTheLargestPortraitOneThatFits) {
+  const WindowPlacement::Borders frame{20, 1, 5, 1};
+  // The first start on a 900-pixel-high screen: 875 of it for the inside.
+  EXPECT_EQ(WindowPlacement::LargestInside({0, 0, 1280, 900}, frame, 576, 1024), (RectInt{394, 20, 492, 875}));
+  EXPECT_EQ(WindowPlacement::LargestInside({0, 0, 1024, 768}, {}, 576, 1024), (RectInt{296, 0, 432, 768}));
+  // A narrow, tall display: the width decides.
+  EXPECT_EQ(WindowPlacement::LargestInside({0, 0, 400, 2000}, {}, 576, 1024), (RectInt{0, 644, 400, 711}));
+}
+
+TEST(WindowPlacement, AWindowRememberedAndOpenedAgainComesBackToThePixel) {
+  // The frame's corner is kept, so a window manager that puts a new window's
+  // frame where it is asked sets the inside where it was: start, quit, start
+  // again, three times, and nothing creeps.
+  const RectInt usable{0, 0, 1280, 900};
+  const WindowPlacement::Borders frame{20, 1, 5, 1};
+  RectInt inside{101, 120, 400, 700};
+  for (int start = 0; start < 3; ++start) {
+    const WindowPlacement saved = WindowPlacement::Around(inside, frame, false);
+    EXPECT_EQ(saved.x, 100);
+    EXPECT_EQ(saved.y, 100);
+    inside = saved.FitInside(usable, frame, 270, 480);
+    EXPECT_EQ(inside, (RectInt{101, 120, 400, 700})) << "start " << start;
+  }
+}
+
+TEST(SdlWindowBackend, AHugeRememberedSizeIsClampedToTheDisplay) {
+  TempFolder dir;
+  const std::string file = dir.File("window.txt");
+  std::ofstream(file) << "0 0 20000 20000 0\n";
+  SdlPlatform platform;
+  {
+    SdlWindowBackend backend("Shunt test", 576, 1024, file);
+    ASSERT_TRUE(backend.Ok()) << "the window opens";
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend.Window(), &w, &h);
+    EXPECT_EQ(w, usable.w);
+    EXPECT_EQ(h, usable.h);
+  }
+  auto saved = WindowPlacement::Load(file, 1, 1);
+  ASSERT_TRUE(saved);
+  EXPECT_LE(saved->width, 16384) << "the file no longer holds a size no window can have";
+}
+
 TEST(SdlWindowBackend, OpensAsLeftLetterboxesAndKeepsTheWindowKeysToItself) {
   TempFolder dir;
   const std::string file = dir.File("window.txt");
@@ -56,8 +122,8 @@ TEST(SdlWindowBackend, OpensAsLeftLetterboxesAndKeepsTheWindowKeysToItself) {
   }
   auto first = WindowPlacement::Load(file, 1, 1);
   ASSERT_TRUE(first) << "the window is remembered when it closes";
-  EXPECT_EQ(first->width, 576);
-  EXPECT_EQ(first->height, 1024);
+  EXPECT_EQ(first->width, 432) << "the first window is the largest portrait one on the 1024 x 768 dummy display";
+  EXPECT_EQ(first->height, 768);
 
   ASSERT_TRUE((WindowPlacement{first->x, first->y, 900, 600, false}).Save(file));
   SdlWindowBackend backend("Shunt test", 576, 1024, file);
