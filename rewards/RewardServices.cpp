@@ -14,9 +14,9 @@
 #include "rewards/common/RewardArt.h"
 #include "rewards/ads/WatchAdDialog.h"
 #include "engine/render/SpriteLibrary.h"
-#include "services/scene/EffectCreator.h"
-#include "services/scene/SceneEffects.h"
-#include "services/scene/ScreenCapture.h"
+#include "services/scene/effects/EffectCreator.h"
+#include "services/scene/effects/SceneEffects.h"
+#include "services/scene/controls/ScreenCapture.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "services/events/EventMgr.h"
 #include "services/helpers/PluginUtil.h"
 #include "services/progress/GlobalData.h"
-#include "services/scene/ScreenCapture.h"
+#include "services/scene/controls/ScreenCapture.h"
 #include "services/sound/SoundMgr.h"
 
 GS_Game* GS_Game::mInstance = nullptr;

@@ -26,7 +26,7 @@
 #include "services/analytics/UmengMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
-#include "services/scene/EffectCreator.h"
+#include "services/scene/effects/EffectCreator.h"
 #include "services/sound/SoundMgr.h"
 
 namespace {

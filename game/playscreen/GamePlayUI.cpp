@@ -27,7 +27,7 @@
 #include "rewards/common/RewardArt.h"
 #include "rewards/RewardServices.h"
 #include "rewards/ads/TipItemIcon.h"
-#include "services/scene/ClickAction.h"
+#include "services/scene/controls/ClickAction.h"
 
 using namespace Engine;
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/common/RewardArt.h"
-#include "services/scene/ClickAction.h"
+#include "services/scene/controls/ClickAction.h"
 #include "services/sound/SoundMgr.h"
 
 WatchAdDialog* WatchAdDialog::mInstance = nullptr;

@@ -14,7 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "rewards/AdSettings.h"
 #include "rewards/privacy/PrivacyButton.h"
-#include "services/scene/ClickAction.h"
+#include "services/scene/controls/ClickAction.h"
 
 using Engine::UiFactory;
 

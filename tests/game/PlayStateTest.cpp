@@ -18,7 +18,7 @@
 #include "rewards/gifts/OnlineTimeRewardPrefab.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
-#include "services/scene/ScreenCapture.h"
+#include "services/scene/controls/ScreenCapture.h"
 #include "tests/game/PlayFixture.h"
 #include "tests/support/TempFolder.h"
 

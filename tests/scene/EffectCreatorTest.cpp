@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/ParticleSystem.h"
-#include "services/scene/EffectCreator.h"
-#include "services/scene/SceneEffects.h"
+#include "services/scene/effects/EffectCreator.h"
+#include "services/scene/effects/SceneEffects.h"
 #include "tests/scene/SceneKitFixture.h"
 
 using namespace Engine;

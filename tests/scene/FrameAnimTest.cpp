@@ -5,7 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "services/scene/FrameAnim.h"
+#include "services/scene/motion/FrameAnim.h"
 #include "tests/scene/SceneKitFixture.h"
 
 using namespace Engine;

@@ -5,7 +5,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/sdl/OffscreenRenderer.h"
-#include "services/scene/ScreenCapture.h"
+#include "services/scene/controls/ScreenCapture.h"
 #include "tests/scene/SceneKitFixture.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
-#include "services/scene/ScrollControl.h"
+#include "services/scene/motion/ScrollControl.h"
 #include "tests/scene/SceneKitFixture.h"
 
 using namespace Engine;

@@ -2,13 +2,13 @@
 
 #include "engine/core/PrefabRegistry.h"
 #include "engine/log/LogCapture.h"
-#include "services/scene/AutoCreateObj.h"
-#include "services/scene/BlinkSprite.h"
-#include "services/scene/DelayDisactive.h"
-#include "services/scene/DynamicObj.h"
-#include "services/scene/DynamicObjMgr.h"
-#include "services/scene/Test.h"
-#include "services/scene/UVScrollCtrl.h"
+#include "services/scene/objects/AutoCreateObj.h"
+#include "services/scene/motion/BlinkSprite.h"
+#include "services/scene/objects/DelayDisactive.h"
+#include "services/scene/objects/DynamicObj.h"
+#include "services/scene/objects/DynamicObjMgr.h"
+#include "services/scene/controls/Test.h"
+#include "services/scene/motion/UVScrollCtrl.h"
 #include "tests/scene/SceneKitFixture.h"
 
 using namespace Engine;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
-#include "services/scene/SpriteButton.h"
+#include "services/scene/controls/SpriteButton.h"
 #include "tests/scene/SceneKitFixture.h"
 
 using namespace Engine;

@@ -1,7 +1,0 @@
-#include "services/scene/AutoLanguageText.h"
-
-#include "engine/ui/Text.h"
-
-void AutoLanguageText::OnCreated() {
-  if (auto* text = GetComponent<Engine::Text>()) text->mText = textEN;
-}

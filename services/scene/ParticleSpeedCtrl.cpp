@@ -1,9 +1,0 @@
-#include "services/scene/ParticleSpeedCtrl.h"
-
-#include "engine/graphics/ParticleSystem.h"
-#include "services/scene/EffectCreator.h"
-
-void ParticleSpeedCtrl::OnStart() {
-  if (playbackSpeed == 1) return;
-  for (auto* system : EffectCreator::ParticleSystemsIn(GetObject())) system->mPlaybackSpeed = playbackSpeed;
-}

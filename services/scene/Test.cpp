@@ -1,5 +1,0 @@
-#include "services/scene/Test.h"
-
-#include "engine/log/Log.h"
-
-void Test::OnStart() { Engine::Log::Info("Afasdfas"); }

@@ -1,0 +1,11 @@
+#include "services/scene/objects/DelayDisactive.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Wait.h"
+
+void DelayDisactive::OnShown() { StartRoutine(HideLater()); }
+
+Engine::Routine DelayDisactive::HideLater() {
+  co_await Engine::WaitForSeconds(m_DelayTime);
+  GetObject()->Hide();
+}
