@@ -14,7 +14,7 @@
 #include "board/BoardData.h"
 #include "board/GlobalDefine.h"
 #include "data/tables/LevelData.h"
-#include "engine/core/ThreadPool.h"
+#include "engine/platform/ThreadPool.h"
 #include "solver/ExactSearch.h"
 
 // The map editor's batch tools over the level files of the development

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Object.h"
-#include "engine/core/Tween.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Tween.h"
+#include "engine/timing/Wait.h"
 #include "engine/headless/HeadlessGame.h"
 
 using namespace Engine;

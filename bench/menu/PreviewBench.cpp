@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/shunt-tool/commands/ToolCatalogue.h"
+#include "app/shunt-tool/toolkit/ToolCatalogue.h"
 #include "app/shunt-tool/commands/ToolRunner.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/io/HostEnvironment.h"

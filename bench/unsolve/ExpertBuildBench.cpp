@@ -16,7 +16,7 @@
 
 #include "data/tables/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "game/boardview/BoardLoader.h"

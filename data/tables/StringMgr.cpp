@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "data/tables/StaticDataMgr.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 
 bool StringMgr::mInitialized = false;
 StringMgr::ELanguage StringMgr::mLanguage = StringMgr::ELanguage::English;

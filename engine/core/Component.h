@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/timing/Routine.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/RoutineScheduler.h"
+#include "engine/timing/RoutineScheduler.h"
 
 namespace Engine {
 

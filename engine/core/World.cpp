@@ -4,7 +4,7 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/Component.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 

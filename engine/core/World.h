@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/FrameClock.h"
+#include "engine/timing/FrameClock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Ref.h"
-#include "engine/core/RoutineScheduler.h"
+#include "engine/timing/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/TweenManager.h"
+#include "engine/timing/TweenManager.h"
 
 namespace Engine {
 

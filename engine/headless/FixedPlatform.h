@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 
 namespace Engine {
 

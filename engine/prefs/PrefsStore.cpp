@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/io/AtomicFileTemps.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"

@@ -7,7 +7,7 @@
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ImmediateLines.h"
 #include "engine/graphics/SpriteRenderer.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "game/boardview/Block.h"

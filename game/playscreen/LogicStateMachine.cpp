@@ -1,7 +1,7 @@
 #include "game/playscreen/LogicStateMachine.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/log/Log.h"
 
 using Engine::Log;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Tween.h"
+#include "engine/timing/Tween.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -9,7 +9,7 @@
 #include "data/catalogue/Pack.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

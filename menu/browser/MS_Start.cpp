@@ -3,7 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/core/World.h"
 #include "game/playscreen/HelpPanel.h"
 #include "game/playscreen/LogicStateMachine.h"

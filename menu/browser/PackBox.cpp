@@ -7,7 +7,7 @@
 #include "data/catalogue/Level.h"
 #include "data/catalogue/Pack.h"
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

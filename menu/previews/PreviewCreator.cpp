@@ -8,7 +8,7 @@
 #include "board/BoardData.h"
 #include "data/catalogue/Category.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"

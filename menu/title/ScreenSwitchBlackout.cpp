@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Image.h"
 #include "services/sound/SoundMgr.h"

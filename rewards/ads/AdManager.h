@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 
 class IAdMgr;
 

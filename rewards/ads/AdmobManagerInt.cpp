@@ -1,7 +1,7 @@
 #include "rewards/ads/AdmobManagerInt.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "rewards/AdSettings.h"
 #include "rewards/ads/IAdNetworkClient.h"
 

@@ -1,6 +1,6 @@
 #include "rewards/ads/AdmobvideoReward.h"
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/log/Log.h"
 #include "rewards/AdSettings.h"
 #include "rewards/ads/IAdNetworkClient.h"

@@ -1,8 +1,8 @@
 #include "rewards/ads/FacebookAdManager.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/core/Object.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Time.h"
 #include "rewards/AdSettings.h"
 #include "rewards/ads/IAdNetworkClient.h"

@@ -1,6 +1,6 @@
 #include "rewards/ads/FacebookBaner.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "rewards/AdSettings.h"
 #include "rewards/ads/IAdNetworkClient.h"
 

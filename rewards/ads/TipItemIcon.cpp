@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rewards/ads/AdManager.h"

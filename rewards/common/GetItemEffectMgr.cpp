@@ -1,7 +1,7 @@
 #include "rewards/common/GetItemEffectMgr.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "services/events/EventMgr.h"
 
 GetItemEffectMgr* GetItemEffectMgr::Install(Engine::Object* object) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ease.h"
-#include "engine/core/TweenHandle.h"
+#include "engine/timing/Ease.h"
+#include "engine/timing/TweenHandle.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {

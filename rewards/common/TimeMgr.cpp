@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/DeviceClock.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/input/AppEvents.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"

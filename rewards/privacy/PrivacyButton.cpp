@@ -1,6 +1,6 @@
 #include "rewards/privacy/PrivacyButton.h"
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 

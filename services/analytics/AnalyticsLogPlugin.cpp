@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/log/Log.h"
 
 namespace {

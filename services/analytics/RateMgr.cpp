@@ -4,8 +4,8 @@
 #include "data/preferences/PrefsKeys.h"
 #include "data/tables/VersionInfo.h"
 #include "engine/core/Object.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Wait.h"
+#include "engine/platform/Platform.h"
+#include "engine/timing/Wait.h"
 #include "engine/log/Log.h"
 #include "services/analytics/RatePanel.h"
 

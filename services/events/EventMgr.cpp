@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/log/Log.h"
 
 EventMgr* EventMgr::mInstance = nullptr;

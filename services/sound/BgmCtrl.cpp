@@ -4,7 +4,7 @@
 #include "data/preferences/PrefsKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 
 BgmCtrl* BgmCtrl::instance = nullptr;
 

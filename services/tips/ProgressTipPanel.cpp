@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/tips/ProgressTip.h"

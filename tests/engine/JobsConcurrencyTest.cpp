@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/ThreadPool.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ThreadPool.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
 

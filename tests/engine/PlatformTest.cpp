@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/DataFolderLog.h"
-#include "engine/core/DesktopPlatform.h"
+#include "engine/platform/DataFolderLog.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/headless/FixedPlatform.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/headless/HeadlessGame.h"
 #include "engine/log/LogCapture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/preferences/CryptoPrefs.h"
-#include "engine/core/DeviceClock.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/core/SceneManager.h"
 #include "rewards/award/AwardDayIcon.h"
 #include "rewards/award/AwardMgr.h"

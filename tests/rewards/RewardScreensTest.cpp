@@ -13,7 +13,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/audio/SoundSynth.h"
-#include "engine/core/DeviceClock.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/FixedPlatform.h"

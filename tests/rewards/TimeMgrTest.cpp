@@ -12,7 +12,7 @@
 
 #include "tests/rewards/LocalHttpServer.h"
 #include "tests/support/ScopedEnv.h"
-#include "engine/core/DeviceClock.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/core/Object.h"
 #include "engine/headless/FixedPlatform.h"
 #include "engine/headless/HeadlessGame.h"

@@ -12,7 +12,7 @@
 #include "harness/InputScript.h"
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
-#include "engine/core/DeviceClock.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"

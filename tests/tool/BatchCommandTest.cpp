@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shunt-tool/commands/ToolInterrupt.h"
+#include "app/shunt-tool/toolkit/ToolInterrupt.h"
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/WorkingFolder.h"

@@ -7,12 +7,12 @@
 #include <tuple>
 
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolInterrupt.h"
-#include "app/shunt-tool/commands/ToolLogStream.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolInterrupt.h"
+#include "app/shunt-tool/toolkit/ToolLogStream.h"
 #include "data/tables/StaticDataMgr.h"
 #include "editor/BatchLevelTools.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/io/HostEnvironment.h"
 #include "game/boardview/BoardLoader.h"
 #include "solver/BoardHashLibrary.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolInterrupt.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolInterrupt.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardText.h"
 #include "editor/BatchLevelTools.h"
 #include "game/boardview/IOHelper.h"

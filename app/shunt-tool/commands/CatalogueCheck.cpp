@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/shunt-tool/commands/ToolCatalogue.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCatalogue.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "data/checks/CatalogueChecker.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"

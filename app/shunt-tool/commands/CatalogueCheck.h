@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 
 // What `catalogue --check` prints, shared by the commands that offer it: the
 // tables of the resource root ($SHUNT_RESOURCE_ROOT, else Assets/Resources)

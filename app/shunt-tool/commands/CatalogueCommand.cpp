@@ -1,11 +1,11 @@
 #include <ostream>
 
 #include "app/shunt-tool/commands/CatalogueCheck.h"
-#include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCatalogue.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCatalogue.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/GlobalDefine.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/tables/LevelData.h"

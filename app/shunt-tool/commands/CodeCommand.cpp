@@ -1,6 +1,6 @@
-#include "app/shunt-tool/commands/ToolBoardFile.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolBoardFile.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/PuzzleCode.h"
 
 ToolCommand MakeCodeCommand() {

@@ -1,5 +1,5 @@
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardText.h"
 #include "board/PuzzleCode.h"
 #include "engine/io/BinaryWriter.h"

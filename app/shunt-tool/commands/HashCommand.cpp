@@ -1,6 +1,6 @@
-#include "app/shunt-tool/commands/ToolBoardFile.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolBoardFile.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 
 ToolCommand MakeHashCommand() {
   return {"hash", "print the board hash of a level file",

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "engine/sdl/PngFile.h"
 #include "menu/title/MenuArt.h"
 

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCatalogue.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCatalogue.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "editor/BatchLevelTools.h"
 #include "engine/io/HostEnvironment.h"
 #include "menu/previews/PreviewCreator.h"

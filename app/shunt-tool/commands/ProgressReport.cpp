@@ -1,8 +1,8 @@
 #include "app/shunt-tool/commands/ProgressReport.h"
 
-#include "app/shunt-tool/commands/JsonText.h"
-#include "app/shunt-tool/commands/ToolCatalogue.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
+#include "app/shunt-tool/toolkit/ToolCatalogue.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/tables/PackData.h"
 #include "services/progress/GlobalData.h"

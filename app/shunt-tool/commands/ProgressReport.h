@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "engine/prefs/PrefsStore.h"
 
 // A player's progress as the game reads it from the preferences: the

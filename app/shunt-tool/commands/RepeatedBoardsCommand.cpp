@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "data/checks/RepeatedBoards.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"

@@ -1,7 +1,7 @@
-#include "app/shunt-tool/commands/JsonText.h"
-#include "app/shunt-tool/commands/ToolBoardFile.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
+#include "app/shunt-tool/toolkit/ToolBoardFile.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/shunt-tool/commands/JsonText.h"
-#include "app/shunt-tool/commands/ToolBoardFile.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
+#include "app/shunt-tool/toolkit/ToolBoardFile.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardMoves.h"
 #include "engine/io/BinaryWriter.h"
 #include "solver/AutomaticBoardBuilder.h"

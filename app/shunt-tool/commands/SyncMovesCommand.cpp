@@ -1,5 +1,5 @@
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "data/checks/LevelMoveSync.h"
 
 namespace {

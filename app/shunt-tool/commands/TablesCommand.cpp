@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "data/sheets/TableDecoder.h"
 #include "data/sheets/TablePipeline.h"
 #include "data/sheets/TableSchema.h"

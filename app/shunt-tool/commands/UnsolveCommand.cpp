@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/shunt-tool/commands/JsonText.h"
-#include "app/shunt-tool/commands/ToolBoardFile.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
+#include "app/shunt-tool/toolkit/ToolBoardFile.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "board/BoardMoves.h"
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"

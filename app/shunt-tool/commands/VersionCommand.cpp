@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 
 #include "app/ShuntVersion.h"
 

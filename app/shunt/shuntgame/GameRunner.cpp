@@ -13,7 +13,7 @@
 #include "harness/ScriptRunner.h"
 #include "harness/ScriptSession.h"
 #include "app/shunt/shuntgame/SceneCatalog.h"
-#include "engine/core/DataFolderLog.h"
+#include "engine/platform/DataFolderLog.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"

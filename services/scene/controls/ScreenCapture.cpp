@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "data/tables/StringMgr.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameSource.h"
 #include "engine/render/RgbImage.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/log/Log.h"

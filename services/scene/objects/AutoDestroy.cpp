@@ -1,7 +1,7 @@
 #include "services/scene/objects/AutoDestroy.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 
 void AutoDestroy::OnStart() { StartRoutine(DestroyLater()); }
 

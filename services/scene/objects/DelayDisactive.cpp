@@ -1,7 +1,7 @@
 #include "services/scene/objects/DelayDisactive.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 
 void DelayDisactive::OnShown() { StartRoutine(HideLater()); }
 

@@ -1,4 +1,4 @@
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace Engine {
 

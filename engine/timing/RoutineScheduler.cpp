@@ -1,4 +1,4 @@
-#include "engine/core/RoutineScheduler.h"
+#include "engine/timing/RoutineScheduler.h"
 
 #include <algorithm>
 #include <stdexcept>

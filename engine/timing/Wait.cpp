@@ -1,7 +1,7 @@
-#include "engine/core/Wait.h"
+#include "engine/timing/Wait.h"
 
-#include "engine/core/RoutineScheduler.h"
-#include "engine/core/RoutineState.h"
+#include "engine/timing/RoutineScheduler.h"
+#include "engine/timing/RoutineState.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/TweenManager.h"
+#include "engine/timing/TweenManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/core/Routine.h"
+#include "engine/timing/Routine.h"
 
-#include "engine/core/RoutineState.h"
+#include "engine/timing/RoutineState.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
-#include "engine/core/ThreadPool.h"
+#include "engine/platform/ThreadPool.h"
 
 #include <exception>
 #include <string>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/log/Log.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "harness/ToolArgs.h"
-#include "app/shunt-tool/commands/ToolCommand.h"
+#include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "board/BoardData.h"
 
 // Reads the one level file a command was given as its only positional

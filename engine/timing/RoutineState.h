@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/core/Wait.h"
+#include "engine/timing/Routine.h"
+#include "engine/timing/Wait.h"
 
 namespace Engine {
 

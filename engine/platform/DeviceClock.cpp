@@ -1,4 +1,4 @@
-#include "engine/core/DeviceClock.h"
+#include "engine/platform/DeviceClock.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/Ease.h"
+#include "engine/timing/Ease.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TweenHandle.h"
+#include "engine/timing/TweenHandle.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {

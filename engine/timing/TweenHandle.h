@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/Ease.h"
+#include "engine/timing/Ease.h"
 
 namespace Engine {
 

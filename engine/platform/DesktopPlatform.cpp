@@ -1,4 +1,4 @@
-#include "engine/core/DesktopPlatform.h"
+#include "engine/platform/DesktopPlatform.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>

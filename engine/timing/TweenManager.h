@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/FrameClock.h"
-#include "engine/core/Tween.h"
+#include "engine/timing/FrameClock.h"
+#include "engine/timing/Tween.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 
 #include <mutex>
 
-#include "engine/core/DesktopPlatform.h"
+#include "engine/platform/DesktopPlatform.h"
 
 namespace Engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/FrameClock.h"
-#include "engine/core/Routine.h"
-#include "engine/core/RoutineState.h"
+#include "engine/timing/FrameClock.h"
+#include "engine/timing/Routine.h"
+#include "engine/timing/RoutineState.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Routine.h"
+#include "engine/timing/Routine.h"
 
 namespace Engine {
 

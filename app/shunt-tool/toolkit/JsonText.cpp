@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/JsonText.h"
+#include "app/shunt-tool/toolkit/JsonText.h"
 
 #include "board/GlobalDefine.h"
 

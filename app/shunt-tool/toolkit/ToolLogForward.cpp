@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolLogForward.h"
+#include "app/shunt-tool/toolkit/ToolLogForward.h"
 
 #include "engine/log/Log.h"
 

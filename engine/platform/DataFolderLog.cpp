@@ -1,9 +1,9 @@
-#include "engine/core/DataFolderLog.h"
+#include "engine/platform/DataFolderLog.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/log/FileLogSink.h"
 #include "engine/log/Log.h"
 

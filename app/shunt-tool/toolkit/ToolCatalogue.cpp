@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolCatalogue.h"
+#include "app/shunt-tool/toolkit/ToolCatalogue.h"
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/tables/StaticDataMgr.h"

@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolInterrupt.h"
+#include "app/shunt-tool/toolkit/ToolInterrupt.h"
 
 #include <csignal>
 

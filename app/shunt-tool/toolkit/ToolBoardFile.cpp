@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolBoardFile.h"
+#include "app/shunt-tool/toolkit/ToolBoardFile.h"
 
 #include "engine/io/BinaryReader.h"
 

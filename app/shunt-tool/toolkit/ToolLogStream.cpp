@@ -1,4 +1,4 @@
-#include "app/shunt-tool/commands/ToolLogStream.h"
+#include "app/shunt-tool/toolkit/ToolLogStream.h"
 
 #include "engine/log/Log.h"
 #include "engine/log/TerminalLogSink.h"
