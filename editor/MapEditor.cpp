@@ -387,10 +387,7 @@ bool MapEditor::SaveBoardToFile(uint16_t levelID) {
   if (!mBoard || !mBoard->mBoardData) return false;
   BoardData& board = *mBoard->mBoardData;
   std::vector<BoardSnapshotPtr> chain;
-  if (!AutomaticBoardBuilder::SolveBoard(board, chain) || chain.empty()) {
-    Log::Error("盘面无解");
-    return false;
-  }
+  if (!SolveForSaving(board, chain)) return false;
   if (!BatchLevelTools::SaveWithSolution(board, levelID, chain)) return false;
   Log::Info("Board Saved:" + std::to_string(levelID));
   RefreshPreview();
@@ -404,6 +401,22 @@ bool MapEditor::SaveBoardToFile(uint16_t levelID) {
   }
   board.Log(true);
   return true;
+}
+
+bool MapEditor::SolveForSaving(const BoardData& board, std::vector<BoardSnapshotPtr>& chain) {
+  if (AutomaticBoardBuilder::SolveBoard(board, chain) && !chain.empty()) return true;
+  // The pruned search misses solutions, and it takes the hash library's
+  // "no answer" records, some written by runs that merely ran dry, as proof:
+  // only the exact search may refuse the designer's board.
+  chain.clear();
+  const ExactSearchResult exact = AutomaticBoardBuilder::SolveBoardExact(board, chain, ExactSearchLimits{});
+  if (exact.mOutcome == EExactOutcome::Solved && !chain.empty()) return true;
+  if (exact.mOutcome == EExactOutcome::NoSolution || exact.mOutcome == EExactOutcome::Unsearchable) {
+    Log::Error("盘面无解");
+  } else {
+    Log::Error("盘面在搜索限制内未解出,未保存 (" + std::to_string(exact.mMoves) + "步以内无解)");
+  }
+  return false;
 }
 
 std::vector<MapEditor::EBlockType> MapEditor::GetExcludedTypes(const LevelData& levelData) {

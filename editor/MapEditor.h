@@ -135,6 +135,10 @@ class MapEditor : public Engine::Component {
   void OnDestroyed() override;
 
  private:
+  // The solution the save stores; false, with the reason logged, when the
+  // board is unsolvable or could not be settled within the exact search's
+  // limits.
+  static bool SolveForSaving(const DataOfBoard::BoardData& board, std::vector<DataOfBoard::BoardSnapshotPtr>& chain);
   void HandleShortcuts();
   // A new block that follows the pointer goes again on Escape.
   void CancelNewBlockOnEscape();

@@ -3,6 +3,8 @@
 
 #include "editor/BatchLevelTools.h"
 #include "menu/previews/PreviewCreator.h"
+#include "solver/AutomaticBoardBuilder.h"
+#include "solver/BoardHashLibrary.h"
 #include "tests/editor/MapEditorFixture.h"
 
 using EBlockType = GlobalDefine::EBlockType;
@@ -200,6 +202,33 @@ TEST_F(MapEditorTest, SaveRefusesAnUnsolvableBoardAndWritesASolvableOneWithItsSo
   EXPECT_EQ(saved->StoredSolutionProblem(), "");
   EXPECT_TRUE(std::filesystem::exists(PreviewCreator::PreviewFilePath(4)));
   ASSERT_TRUE(editor->PreviewSprite());
+}
+
+// A "no answer" record of the library, true or not, ends a pruned search
+// that meets the state; the save must not lose a solvable board to it.
+TEST_F(MapEditorTest, SaveTakesNoAnswerOnlyFromTheExactSearch) {
+  Create(4);
+  editor->mBlockTypeIndex = static_cast<int>(EBlockType::H_2);
+  editor->mIsRed = true;
+  ASSERT_TRUE(editor->AddBlockAt(2, 0));
+  editor->mIsRed = false;
+  editor->mBlockTypeIndex = static_cast<int>(EBlockType::V_2);
+  ASSERT_TRUE(editor->AddBlockAt(1, 3));
+  const DataOfBoard::BoardData& board = *editor->mBoard->mBoardData;
+  auto afterFirstMove = DataOfBoard::BoardData::CreateFromSnapshot(*board.CreateSnapshot());
+  ASSERT_TRUE(afterFirstMove->TryBlockMoveUp(board.GetBlockIDContainsCell(1, 3)));
+  BoardHashLibrary::Add(afterFirstMove->CreateSnapshot()->Hash(), BoardHashLibrary::NoAnswer);
+  std::vector<DataOfBoard::BoardSnapshotPtr> pruned;
+  ASSERT_FALSE(AutomaticBoardBuilder::SolveBoard(board, pruned)) << "the record misleads the pruned search";
+
+  Engine::LogCapture log;
+  editor->OnSaveMapBtn();
+  EXPECT_TRUE(log.Contains("Board Saved:4"));
+  EXPECT_FALSE(log.Contains("盘面无解"));
+  auto saved = ReadLevel(4);
+  ASSERT_TRUE(saved && saved->mBoardMoves);
+  EXPECT_EQ(saved->mBoardMoves->Count(), 2u);
+  EXPECT_EQ(saved->StoredSolutionProblem(), "");
 }
 
 TEST_F(MapEditorTest, TheDirtyMarkFollowsEditsAndOpeningOverItAsksFirst) {

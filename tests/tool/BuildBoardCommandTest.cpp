@@ -37,6 +37,23 @@ TEST(BuildBoardCommand, BuildsALevelFileWithItsSolutionAndRepeatsItsSeed) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.bytes", "b.bytes"}));
 }
 
+// The builder measures with the pruned search; seed 11 of this build gives a
+// board whose pruned solution is a move longer than its shortest.
+TEST(BuildBoardCommand, StoresTheShortestSolution) {
+  WorkingFolder folder;
+  ToolResult built = RunTool({"build-board", "--moves", "12", "--size", "7", "--seed", "11", "--out", "d.bytes"});
+  ASSERT_EQ(built.code, 0) << built.err;
+  auto board = ReadBoard("d.bytes");
+  ASSERT_TRUE(board && board->mBoardMoves);
+  EXPECT_EQ(board->StoredSolutionProblem(), "");
+  const std::string stored = std::to_string(board->mBoardMoves->Count());
+  EXPECT_NE(built.out.find("\n" + stored + " moves (target 12, seed 11)"), std::string::npos) << built.out;
+  ToolResult exact = RunTool({"solve", "d.bytes", "--exact"});
+  EXPECT_EQ(exact.out.substr(0, exact.out.find('\n')), "有解:" + stored + "步");
+  ToolResult pruned = RunTool({"solve", "d.bytes", "--no-library"});
+  EXPECT_NE(pruned.out.substr(0, pruned.out.find('\n')), "有解:" + stored + "步") << "the seed no longer shows it";
+}
+
 TEST(BuildBoardCommand, KeepsToTheAllowedTypes) {
   WorkingFolder folder;
   ToolResult built =

@@ -23,9 +23,12 @@ constexpr const char* kHelp =
     "usage: shunt-tool build-board --moves T --size N [--types all|h2,v3,...] [--seed S]\n"
     "                              [--library] --out FILE\n"
     "\n"
-    "Builds one random N x N board (N from 5 to 8) whose shortest solution needs\n"
-    "about T moves (within T / 5 either way) and writes it, with that solution, as a\n"
-    "level file. Prints the board, its move count and the seconds taken.\n"
+    "Builds one random N x N board (N from 5 to 8) whose solution needs about T\n"
+    "moves (within T / 5 either way) and writes it as a level file with its truly\n"
+    "shortest solution: the builder measures candidates with the map editor's\n"
+    "pruned search, and the exact search (solve --exact) then finds the solution\n"
+    "stored, which can be shorter than the builder's. Prints the board, the\n"
+    "stored move count and the seconds taken.\n"
     "\n"
     "  --types    the block kinds the board may use: all (the default) or a comma\n"
     "             list of h2 h3 h4 v2 v3 v4 sq2\n"
@@ -97,6 +100,25 @@ class WorkingHashLibrary {
   WorkingHashLibrary& operator=(const WorkingHashLibrary&) = delete;
 };
 
+// The builder measures candidates with the pruned search, whose solution is
+// the shortest only among the moves it explores; the level keeps the truly
+// shortest one. The builder's solution bounds the exact search, so it only
+// looks that far.
+void StoreShortest(DataOfBoard::BoardData& board, std::vector<DataOfBoard::BoardSnapshotPtr>& chain, ToolIO& io) {
+  ExactSearchLimits limits;
+  limits.maxMoves = board.mUseSteps;
+  limits.skipBeyondReach = true;
+  std::vector<DataOfBoard::BoardSnapshotPtr> shortest;
+  const ExactSearchResult exact = AutomaticBoardBuilder::SolveBoardExact(board, shortest, limits);
+  if (exact.mOutcome != EExactOutcome::Solved || shortest.empty()) {
+    io.err << "shunt-tool build-board: warning: the exact search could not settle the board; its solution is the "
+              "builder's and may not be the shortest\n";
+    return;
+  }
+  chain = std::move(shortest);
+  board.mUseSteps = static_cast<uint16_t>(DataOfBoard::BoardMoves::CreateFromSnapshotList(chain).Count());
+}
+
 int Run(const std::vector<std::string>& args, ToolIO& io) {
   ToolArgs parsed(args, {"moves", "size", "types", "seed", "out"}, {"library"});
   if (!parsed.Ok()) return Fail(io, parsed.Error());
@@ -150,6 +172,7 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
            << " (seed " << useSeed << ") in " << took << " s\n";
     return kToolFailed;
   }
+  StoreShortest(*board, chain, io);
   board->mBoardMoves = std::make_shared<DataOfBoard::BoardMoves>(DataOfBoard::BoardMoves::CreateFromSnapshotList(chain));
   auto writer = IOHelper::CreateFileStreamWriter(outPath.string());
   if (!writer) return kToolBadInput;
