@@ -16,6 +16,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/HostEnvironment.h"
+#include "engine/io/KeptAside.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -124,29 +125,72 @@ std::vector<std::string> ListFolder() {
 
 bool IsLibraryFile(const std::string& path) {
   // ".bytes.tmp" is what a save interrupted by a crash leaves behind: the
-  // half-written new content, never a library of its own.
-  if (!Contains(path, ".bytes") || Contains(path, ".meta") || Contains(path, ".bytes.tmp")) return false;
+  // half-written new content, never a library of its own; a damaged file
+  // kept aside is not read again.
+  if (!Contains(path, ".bytes") || Contains(path, ".meta") || Contains(path, ".bytes.tmp") ||
+      Engine::KeptAside::IsKeptAside(path)) {
+    return false;
+  }
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// Adds the file's pairs that the map lacks. A failed read keeps the pairs
-// read before it and logs its reason as an ordinary line.
+// The pairs of a library file, or why the file is not one: a writer of the
+// format gives a count that its entries fill, each hash once, and values
+// that are a length or NoAnswer. A file that breaks any of this holds random
+// pairs, which the solver would take as facts and the next save would make
+// this machine's own.
+std::optional<HashMap> ReadLibraryFile(Engine::BinaryReader& reader, std::string* why) {
+  const int32_t count = reader.ReadInt32();
+  if (reader.Failed()) {
+    *why = reader.FailureText();
+    return std::nullopt;
+  }
+  constexpr size_t kEntryBytes = 6;
+  if (count < 0 || static_cast<uint64_t>(count) * kEntryBytes > reader.Remaining()) {
+    *why = "it counts " + std::to_string(count) + " entries but holds room for " +
+           std::to_string(reader.Remaining() / kEntryBytes);
+    return std::nullopt;
+  }
+  HashMap pairs;
+  pairs.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t hash = reader.ReadInt32();
+    const int16_t value = reader.ReadInt16();
+    if (value < BoardHashLibrary::NoAnswer) {
+      *why = "entry " + std::to_string(i + 1) + " has the value " + std::to_string(value);
+      return std::nullopt;
+    }
+    if (!pairs.emplace(hash, value).second) {
+      *why = "entry " + std::to_string(i + 1) + " repeats the hash " + std::to_string(hash);
+      return std::nullopt;
+    }
+  }
+  return pairs;
+}
+
+// Adds the file's pairs that the map lacks, or none of them when the file is
+// damaged: that one is renamed aside with a warning, so it is neither read
+// again nor lost. A file that cannot be opened says nothing of its content
+// and stays where it is.
 void MergeFile(const std::string& path, HashMap& map) {
   Engine::Log::Info("Load Hash Library:" + path);
-  std::string error;
-  std::optional<Engine::BinaryReader> reader = Engine::BinaryReader::FromFile(path, &error);
+  std::string why;
+  std::optional<Engine::BinaryReader> reader = Engine::BinaryReader::FromFile(path, &why);
   if (!reader) {
-    Engine::Log::Info(error);
+    Engine::Log::Info(why);
     return;
   }
-  int32_t count = reader->ReadInt32();
-  for (int32_t i = 0; i < count && !reader->Failed(); ++i) {
-    int32_t hash = reader->ReadInt32();
-    int16_t value = reader->ReadInt16();
-    if (!reader->Failed()) map.emplace(hash, value);
+  std::optional<HashMap> pairs = ReadLibraryFile(*reader, &why);
+  if (!pairs) {
+    std::string moveError;
+    const std::string aside = Engine::KeptAside::Move(path, &moveError);
+    Engine::Log::Warning("Hash library file '" + path + "' is damaged (" + why + ")" +
+                         (aside.empty() ? "; could not keep it aside (" + moveError + "), left it out"
+                                        : "; kept it as '" + aside + "' and left it out"));
+    return;
   }
-  if (reader->Failed()) Engine::Log::Info(reader->FailureText());
+  for (const auto& [hash, value] : *pairs) map.emplace(hash, value);
 }
 
 void WriteLibraryFile() {

@@ -1,6 +1,5 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +7,7 @@
 #include "engine/io/AtomicFileTemps.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "engine/io/KeptAside.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsFileFormat.h"
 
@@ -18,25 +18,6 @@ namespace {
 std::unique_ptr<PrefsStore>& SharedSlot() {
   static std::unique_ptr<PrefsStore> shared;
   return shared;
-}
-
-std::string CorruptSuffix() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return std::string(".corrupt-") + stamp;
-}
-
-// A name beside `path` that no earlier kept-aside file has, so a second
-// corrupt file in the same second does not replace the first.
-std::string FreeAsideName(const std::string& path) {
-  std::string base = path + CorruptSuffix();
-  std::string name = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
-  return name;
 }
 
 }  // namespace
@@ -53,12 +34,11 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(std::string path) {
     return store;
   }
   if (result != LoadResult::Corrupt) return store;
-  std::string aside = FreeAsideName(store->mPath);
-  std::error_code ec;
-  std::filesystem::rename(store->mPath, aside, ec);
-  if (ec) {
+  std::string moveError;
+  const std::string aside = KeptAside::Move(store->mPath, &moveError);
+  if (aside.empty()) {
     Log::Error("Preferences file '" + store->mPath + "' is unusable (" + why + ") and could not be kept aside (" +
-               ec.message() + "); starting with empty preferences.");
+               moveError + "); starting with empty preferences.");
     // Saving would replace the only copy of it.
     store->mUnreadable = true;
   } else {

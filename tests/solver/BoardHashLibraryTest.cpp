@@ -86,27 +86,70 @@ TEST(BoardHashLibrary, LoadMergesTheFolderFirstFileWinningAndSkipsWhatIsNoLibrar
   folder.WriteLibrary("HashLibrary_c.bytes.meta", {{4, 4}});
   folder.WriteLibrary("notes.txt", {{5, 4}});
   folder.WriteLibrary("HashLibrary_test.bytes.tmp99_0", {{6, 4}});  // left by a crashed save
+  folder.WriteLibrary("HashLibrary_z.bytes.corrupt-20260101-000000", {{13, 4}});  // kept aside earlier
   // N = 3, three pairs and 12 stray bytes: N governs.
   folder.WriteLibrary("HashLibrary_d.bytes", {{7, 1}, {8, 2}, {9, 3}}, 3, 12);
-  // N = 4 but only two pairs and half of the third: the two stay.
-  folder.WriteLibrary("HashLibrary_e.bytes", {{10, 1}, {11, 2}, {12, 3}}, 4);
-  folder.Dir().Write("Assets/MapEditor/HashLibrary/HashLibrary_f.bytes", "\x02\x00");
 
   LogCapture log;
   BoardHashLibrary::Load();
-  EXPECT_EQ(Sorted(BoardHashLibrary::Entries()),
-            (Entries{{1, 5}, {2, -1}, {3, 4}, {7, 1}, {8, 2}, {9, 3}, {10, 1}, {11, 2}, {12, 3}}));
+  EXPECT_EQ(Sorted(BoardHashLibrary::Entries()), (Entries{{1, 5}, {2, -1}, {3, 4}, {7, 1}, {8, 2}, {9, 3}}));
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{
                              "Load Hash Library:Assets/MapEditor/HashLibrary/HashLibrary_a.bytes",
                              "Load Hash Library:Assets/MapEditor/HashLibrary/HashLibrary_b.bytes",
                              "Load Hash Library:Assets/MapEditor/HashLibrary/HashLibrary_d.bytes",
-                             "Load Hash Library:Assets/MapEditor/HashLibrary/HashLibrary_e.bytes",
-                             "Unable to read beyond the end of the stream.",
-                             "Load Hash Library:Assets/MapEditor/HashLibrary/HashLibrary_f.bytes",
-                             "Unable to read beyond the end of the stream.",
-                             "HashLibraryCount:9",
+                             "HashLibraryCount:6",
                          }));
-  EXPECT_EQ(log.Entries()[4].level, Engine::LogLevel::Info);
+}
+
+// Random bytes read as a library give random pairs, which the solver would
+// take as facts and the next save would copy into this machine's own file.
+TEST(BoardHashLibrary, ADamagedFileIsKeptAsideAndNoneOfItIsMerged) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int32_t, int16_t>> entries;
+    int32_t count;  // -1: the number of entries
+    const char* why;
+  } cases[] = {
+      {"short", {{10, 1}, {11, 2}, {12, 3}}, 4, "it counts 4 entries but holds room for 3"},
+      {"negative", {{10, 1}}, -5, "it counts -5 entries but holds room for 1"},
+      {"value", {{10, 1}, {11, -9}}, -1, "entry 2 has the value -9"},
+      {"repeat", {{10, 1}, {11, 2}, {10, 3}}, -1, "entry 3 repeats the hash 10"},
+      {"stub", {}, -1, "Unable to read beyond the end of the stream."},
+  };
+  for (const auto& c : cases) {
+    HashLibraryFolder folder;
+    folder.WriteLibrary("HashLibrary_a.bytes", {{1, 5}});
+    const std::string name = std::string("HashLibrary_") + c.name + ".bytes";
+    folder.WriteLibrary(name, c.entries, c.count);
+    if (c.count < -1 || c.entries.empty()) {
+      // Counts the helper does not write: a negative one, and a file too short for any.
+      std::string bytes = folder.Dir().Read(HashLibraryFolder::LibraryPath(name));
+      const auto count = static_cast<uint32_t>(c.count);
+      for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>(count >> (8 * i));
+      folder.Dir().Write(HashLibraryFolder::LibraryPath(name), c.entries.empty() ? "\x02\x00" : bytes);
+    }
+    const std::string bytes = folder.Dir().Read(HashLibraryFolder::LibraryPath(name));
+    LogCapture log;
+    BoardHashLibrary::Load();
+    EXPECT_EQ(BoardHashLibrary::Entries(), (Entries{{1, 5}})) << c.name;
+    const std::string path = HashLibraryFolder::LibraryPath(name);
+    const std::vector<LogCapture::Entry> entries = log.Entries();
+    ASSERT_EQ(entries.size(), 4u) << c.name;
+    EXPECT_EQ(entries[2].level, Engine::LogLevel::Warning);
+    // Kept byte for byte under the name the warning gives, and not read again.
+    const std::string head = "Hash library file '" + path + "' is damaged (" + c.why + "); kept it as '";
+    const std::string tail = "' and left it out";
+    ASSERT_EQ(entries[2].text.rfind(head, 0), 0u) << entries[2].text;
+    ASSERT_TRUE(entries[2].text.ends_with(tail)) << entries[2].text;
+    const std::string aside = entries[2].text.substr(head.size(), entries[2].text.size() - head.size() - tail.size());
+    EXPECT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
+    EXPECT_EQ(folder.Dir().Read(aside), bytes);
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+    BoardHashLibrary::Save();
+    BoardHashLibrary::WaitForPendingSaves();
+    BoardHashLibrary::Load();
+    EXPECT_EQ(BoardHashLibrary::Entries(), (Entries{{1, 5}})) << c.name;
+  }
 }
 
 TEST(BoardHashLibrary, MissingFolderLoadsAnEmptyLibraryAndSaveCreatesIt) {
