@@ -22,8 +22,9 @@ std::array<uint8_t, 8> FileDes::sKey = FromSetting(CipherSettings::kTableKey);
 std::array<uint8_t, 8> FileDes::sIV = FromSetting(CipherSettings::kTableIV);
 std::unique_ptr<DesCbcStream> FileDes::cStream;
 
-std::optional<std::vector<uint8_t>> FileDes::DecryptDataToStream(std::vector<uint8_t> bytes) {
+std::optional<std::vector<uint8_t>> FileDes::DecryptDataToStream(std::vector<uint8_t> bytes, bool* whole) {
   CloseStream();
+  if (whole) *whole = false;
   std::string error;
   cStream = DesCbcStream::Create(sKey, sIV, std::move(bytes), &error);
   if (!cStream) {
@@ -31,7 +32,9 @@ std::optional<std::vector<uint8_t>> FileDes::DecryptDataToStream(std::vector<uin
     return std::nullopt;
   }
   std::vector<uint8_t> plain;
-  if (!cStream->ReadToEnd(plain, &error)) Engine::Log::Error(error);
+  const bool read = cStream->ReadToEnd(plain, &error);
+  if (!read) Engine::Log::Error(error);
+  if (whole) *whole = read;
   return plain;
 }
 

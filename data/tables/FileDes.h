@@ -21,9 +21,10 @@ class FileDes {
   static std::unique_ptr<DesCbcStream> cStream;
 
   // The whole plain text of `bytes`, in memory. A read error (bad padding, a
-  // cut block) is logged and the plain bytes before it are kept; a cipher
-  // that cannot be set up is logged and answers nullopt.
-  static std::optional<std::vector<uint8_t>> DecryptDataToStream(std::vector<uint8_t> bytes);
+  // cut block) is logged and the plain bytes before it are kept, and *whole
+  // (when given) says whether there was none; a cipher that cannot be set up
+  // is logged and answers nullopt.
+  static std::optional<std::vector<uint8_t>> DecryptDataToStream(std::vector<uint8_t> bytes, bool* whole = nullptr);
   // The same from a file; nullopt and a logged file error when it cannot be read.
   static std::optional<std::vector<uint8_t>> DecryptFileToStream(const std::string& inFile);
   static void CloseStream();

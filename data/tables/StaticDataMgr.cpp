@@ -27,17 +27,19 @@ std::optional<std::vector<uint8_t>> StaticDataMgr::OpenBinDataFile(const std::st
     Engine::Log::Error("Table resource '" + name + "' is missing: " + error);
     return std::nullopt;
   }
-  return FileDes::DecryptDataToStream(std::move(*bytes));
+  bool whole = false;
+  auto plain = FileDes::DecryptDataToStream(std::move(*bytes), &whole);
+  if (plain && !whole) {
+    // Cut or altered after it was written: its last records are missing or
+    // garbled, and a table short of packs or levels would pass for a whole one.
+    Engine::Log::Error(filename + ": " + kDamagedText + "its encryption does not end where it was written to");
+    return std::nullopt;
+  }
+  return plain;
 }
 
-bool StaticDataMgr::EndTable(const std::string& filename, const Engine::BinaryReader& reader, bool ok) {
-  if (ok) {
-    if (reader.FailureText() == Engine::BinaryReader::kEndOfStreamText) {
-      Engine::Log::Info(filename + "Load Data Done");
-    } else {
-      Engine::Log::Error(filename + ": " + reader.FailureText());
-    }
-  }
+bool StaticDataMgr::EndTable(const std::string& filename, bool ok) {
+  if (ok) Engine::Log::Info(filename + "Load Data Done");
   FileDes::CloseStream();
   return ok;
 }

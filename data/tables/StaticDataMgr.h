@@ -17,6 +17,9 @@
 // resources and kept for the life of the process. Main thread only.
 class StaticDataMgr {
  public:
+  // Begins the error line of a damaged table, after its file name.
+  static constexpr const char* kDamagedText = "damaged table, not used: ";
+
   // The manager, created with four empty maps on first use.
   static StaticDataMgr& mInstance();
 
@@ -32,9 +35,11 @@ class StaticDataMgr {
   std::optional<std::vector<uint8_t>> OpenBinDataFile(const std::string& filename);
 
   // Reads one table into `dic`, calling `process` (when given) with each
-  // record after it is stored. The end of the data ends the table (a record
-  // cut short by it is dropped); a repeated id or a record with wrong data
-  // fails it.
+  // record after it is stored. The end of the data after a whole record ends
+  // the table; a repeated id or a record with wrong data fails it. A table
+  // whose data is not whole records to its end (cut, or bytes that read as
+  // no record) or whose encryption is broken is damaged: it fails and `dic`
+  // is left empty, since the records read would pass for the whole table.
   template <typename ClassType>
   bool LoadDataBinWorker(const std::string& filename, StaticDataMap<ClassType>& dic,
                          const std::function<void(ClassType&)>& process = {});
@@ -49,8 +54,8 @@ class StaticDataMgr {
   StaticDataMap<StringsData> mStringsDataMap;
 
  private:
-  // The end of a table: logs how it ended, closes the decrypting stream.
-  static bool EndTable(const std::string& filename, const Engine::BinaryReader& reader, bool ok);
+  // The end of a table: logs that it loaded, closes the decrypting stream.
+  static bool EndTable(const std::string& filename, bool ok);
 };
 
 template <typename ClassType>
@@ -63,20 +68,29 @@ bool StaticDataMgr::LoadDataBinWorker(const std::string& filename, StaticDataMap
   }
   Engine::BinaryReader reader(std::move(*stream));
   for (size_t index = 0;; ++index) {
+    const size_t left = reader.Remaining();
     auto record = std::make_unique<ClassType>();
     std::string dataError;
     const bool valid = record->ReadFromStream(reader, &dataError);
-    if (reader.Failed()) return EndTable(filename, reader, true);
+    if (reader.Failed() && left == 0) return EndTable(filename, true);
+    if (reader.Failed()) {
+      const std::string why = reader.FailureText() == Engine::BinaryReader::kEndOfStreamText
+                                  ? std::to_string(left) + " bytes after the last whole record"
+                                  : reader.FailureText();
+      Engine::Log::Error(filename + ": " + kDamagedText + why + " (record " + std::to_string(index + 1) + ")");
+      dic.clear();
+      return EndTable(filename, false);
+    }
     if (!valid) {
       Engine::Log::Error(filename + ": " + dataError + " (record " + std::to_string(index + 1) + ")");
-      return EndTable(filename, reader, false);
+      return EndTable(filename, false);
     }
     ClassType& stored = *record;
     const uint16_t id = record->mID;
     if (!dic.Add(std::move(record))) {
       Engine::Log::Error(filename + ": id " + std::to_string(id) + " repeated (record " + std::to_string(index + 1) +
                          ")");
-      return EndTable(filename, reader, false);
+      return EndTable(filename, false);
     }
     if (process) process(stored);
   }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "data/tables/FolderCfg.h"
@@ -87,7 +89,30 @@ TEST(StaticDataMgr, LoadsEveryFieldOfTheFourTablesInOrder) {
   EXPECT_EQ(text->mStrings, (std::array<std::string, 3>{"Name", "名字", ""}));
 }
 
-TEST(StaticDataMgr, EndOfDataEndsATableWithoutError) {
+TEST(StaticDataMgr, EndOfDataAfterAWholeRecordEndsATableWithoutError) {
+  BinaryWriter two;
+  WriteLevel(two, 3, 0, 5, 5, 5, "all");
+  WriteLevel(two, 1, 1, 6, 6, 6, "all");
+  for (const auto& [what, plain, ids] : {std::tuple{"empty table", std::vector<uint8_t>{}, std::vector<uint16_t>{}},
+                                         std::tuple{"two records", two.Bytes(), std::vector<uint16_t>{3, 1}}}) {
+    SCOPED_TRACE(what);
+    TableFixture fixture;
+    fixture.WriteTables({}, plain, {}, {});
+    LogCapture log;
+    ASSERT_TRUE(StaticDataMgr::mInstance().LoadData());
+    std::vector<uint16_t> read;
+    for (const LevelData& row : StaticDataMgr::mInstance().mLevelDataMap) read.push_back(row.mID);
+    EXPECT_EQ(read, ids) << "file order";
+    EXPECT_TRUE(log.Contains("Level.bytesLoad Data Done"));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.level, Engine::LogLevel::Info) << entry.text;
+  }
+}
+
+// The format has no record count: a table cut anywhere would pass for a
+// shorter whole one (packs or levels quietly missing) but for what the cut
+// leaves behind, a record cut short or an encryption that does not end
+// where it was written to. Such a table is not used at all.
+TEST(StaticDataMgr, ADamagedTableIsRefusedWhole) {
   BinaryWriter twoAndStray;
   WriteLevel(twoAndStray, 3, 0, 5, 5, 5, "all");
   WriteLevel(twoAndStray, 1, 1, 6, 6, 6, "all");
@@ -97,27 +122,45 @@ TEST(StaticDataMgr, EndOfDataEndsATableWithoutError) {
   WriteLevel(cutInString, 4, 0, 5, 5, 5, "a longer text");
   std::vector<uint8_t> cut = cutInString.Bytes();
   cut.erase(cut.end() - 4, cut.end());
+  BinaryWriter badText;
+  WriteLevel(badText, 1, 0, 5, 5, 5, "all");
+  badText.WriteUInt16(2);
+  badText.WriteUInt16(0);
+  for (int i = 0; i < 3; ++i) badText.WriteInt32(5);
+  badText.WriteBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});  // a length prefix of six groups
+  // Forty whole records, the file then cut at a block boundary: the plain
+  // bytes before the last block end exactly after record 32.
+  BinaryWriter forty;
+  for (uint16_t id = 1; id <= 40; ++id) WriteLevel(forty, id, 0, 5, 5, 5, "all");
 
   const struct {
     const char* what;
     std::vector<uint8_t> plain;
-    std::vector<uint16_t> ids;
+    size_t cipherBytes;  // 0: the whole encrypted table
+    const char* error;
   } cases[] = {
-      {"empty table", {}, {}},
-      {"two records and three stray bytes", twoAndStray.Bytes(), {3, 1}},
-      {"second record cut in its text", cut, {3}},
+      {"stray bytes", twoAndStray.Bytes(), 0, "3 bytes after the last whole record (record 3)"},
+      {"cut in a text", cut, 0, "26 bytes after the last whole record (record 2)"},
+      {"unreadable text", badText.Bytes(), 0,
+       "Too many bytes in what should have been a 7-bit encoded integer. (record 2)"},
+      {"file cut at a record boundary", forty.Bytes(), 32 * 20 + 8,
+       "its encryption does not end where it was written to"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TableFixture fixture;
     fixture.WriteTables({}, c.plain, {}, {});
+    if (c.cipherBytes) {
+      const std::string whole = fixture.Root().Read("Xml/Level.bytes");
+      fixture.Root().Write("Xml/Level.bytes", whole.substr(0, c.cipherBytes));
+    }
     LogCapture log;
-    ASSERT_TRUE(StaticDataMgr::mInstance().LoadData());
-    std::vector<uint16_t> ids;
-    for (const LevelData& row : StaticDataMgr::mInstance().mLevelDataMap) ids.push_back(row.mID);
-    EXPECT_EQ(ids, c.ids) << "file order";
-    EXPECT_TRUE(log.Contains("Level.bytesLoad Data Done"));
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.level, Engine::LogLevel::Info) << entry.text;
+    EXPECT_FALSE(StaticDataMgr::mInstance().LoadData());
+    EXPECT_TRUE(StaticDataMgr::mInstance().mLevelDataMap.empty());
+    EXPECT_TRUE(StaticDataMgr::mInstance().mPackDataMap.empty()) << "the tables after it are not loaded";
+    EXPECT_TRUE(log.Contains(std::string("Level.bytes: damaged table, not used: ") + c.error)) << log.Texts().back();
+    EXPECT_FALSE(log.Contains("Read All Data Done!"));
+    EXPECT_EQ(FileDes::cStream, nullptr);
   }
 }
 
@@ -199,20 +242,4 @@ TEST(StaticDataMgr, ProcessSeesEachRecordAfterItIsStoredAndPointersStayValid) {
   ASSERT_TRUE(mgr.LoadDataBinWorker("Level.bytes", mgr.mLevelDataMap, process));
   ASSERT_EQ(seen.size(), 100u);
   for (const LevelData* row : seen) EXPECT_EQ(mgr.mLevelDataMap.Find(row->mID), row);
-}
-
-TEST(StaticDataMgr, MalformedTextEndsTheTableWithItsErrorAndTheLoadGoesOn) {
-  TableFixture fixture;
-  BinaryWriter level;
-  WriteLevel(level, 1, 0, 5, 5, 5, "all");
-  level.WriteUInt16(2);
-  level.WriteUInt16(0);
-  for (int i = 0; i < 3; ++i) level.WriteInt32(5);
-  level.WriteBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});  // a length prefix of six groups
-  fixture.WriteTables({}, level.Bytes(), {}, {});
-  LogCapture log;
-  EXPECT_TRUE(StaticDataMgr::mInstance().LoadData());
-  EXPECT_TRUE(log.Contains("Level.bytes: Too many bytes in what should have been a 7-bit encoded integer."));
-  EXPECT_EQ(StaticDataMgr::mInstance().mLevelDataMap.size(), 1u);
-  EXPECT_TRUE(log.Contains("Read All Data Done!"));
 }

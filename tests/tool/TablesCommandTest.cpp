@@ -90,7 +90,7 @@ TEST(TablesCommand, BadArgumentsAndFilesEndWithStatusTwo) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("out/IAP.bytes")));
 }
 
-TEST(TablesCommand, DumpsADamagedTableAsFarAsItGoes) {
+TEST(TablesCommand, DumpsADamagedTableAsFarAsItGoesAndFails) {
   Engine::BinaryWriter w;
   w.WriteUInt16(1);
   w.WriteString("r");
@@ -106,7 +106,8 @@ TEST(TablesCommand, DumpsADamagedTableAsFarAsItGoes) {
   TempFolder dir;
   dir.Write("IAP.bytes", std::string(cipher.begin(), cipher.end()));
   ToolResult r = RunTool({"tables", "dump", dir.File("IAP.bytes"), "--json"});
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 2) << "the game refuses the table";
   EXPECT_NE(r.out.find("\"mPrice\":null,"), std::string::npos) << r.out;
-  EXPECT_NE(r.err.find("2 bytes after the last whole record"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "shunt-tool tables: " + dir.File("IAP.bytes") +
+                       ": damaged: 2 bytes after the last whole record (the game refuses the table)\n");
 }

@@ -24,7 +24,9 @@ constexpr const char* kHelp =
     "dump   decrypts one table and prints its records: as a sheet (the header row,\n"
     "       then one row per record), or with --json as\n"
     "       {\"table\":NAME,\"records\":[{FIELD:VALUE,...},...]}. The table is told by the\n"
-    "       file name (Level.bytes) unless --table names it.\n";
+    "       file name (Level.bytes) unless --table names it. A damaged table (a\n"
+    "       record cut short, a value that does not read) prints the records before\n"
+    "       the damage and ends with status 2.\n";
 
 int Fail(ToolIO& io, const std::string& what) {
   io.err << "shunt-tool tables: " << what << "\n";
@@ -115,9 +117,11 @@ int Dump(ToolArgs& args, ToolIO& io) {
     PrintSheet(*table, result.records, io.out);
   }
   if (!result.error.empty()) return Fail(io, file + ": " + result.error);
+  // A record cut short means records may be missing after it too; the game
+  // refuses such a table, and what was printed is only what could be read.
   if (result.strayBytes) {
-    io.err << "shunt-tool tables: " << file << ": " << result.strayBytes
-           << " bytes after the last whole record (the game ignores them)\n";
+    return Fail(io, file + ": damaged: " + std::to_string(result.strayBytes) +
+                        " bytes after the last whole record (the game refuses the table)");
   }
   return kToolOk;
 }
