@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "harness/ScriptRunner.h"
+#include "engine/core/Backend.h"
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 
@@ -56,6 +57,10 @@ bool ScriptSession::Frame() {
   return false;
 }
 
+void ScriptSession::AwaitNextFrame() {
+  if (mPhase == EPhase::Endless) mWorld.GetBackend().AwaitNextFrame();
+}
+
 int ScriptSession::Finish() {
   std::string error;
   if (mOptions.screenshot && !mRunner.SaveScreenshot(*mOptions.screenshot, &error)) {
@@ -78,7 +83,6 @@ int ScriptSession::Finish() {
 int ScriptSession::Run(Engine::World& world, ScriptRunner& runner, const Options& options,
                        const Engine::LogCapture& log, const ReportWriter& writeReport, std::ostream& err) {
   ScriptSession session(world, runner, options, log, writeReport, err);
-  while (session.Frame()) {
-  }
+  while (session.Frame()) session.AwaitNextFrame();
   return session.Finish();
 }

@@ -41,6 +41,9 @@ class ScriptSession {
 
   // Runs one frame; false once the session has nothing more to run.
   bool Frame();
+  // Between two frames of a desktop loop: the window's own loop waits until
+  // its next frame is due; a scripted run goes on at once.
+  void AwaitNextFrame();
   // The screenshot and the report; the exit status.
   int Finish();
 

@@ -25,9 +25,9 @@ class Backend {
   virtual void Present(World& world) = 0;
   // The user closed the window, or the like.
   virtual bool IsQuitRequested() const = 0;
-  // Between two frames of a loop that runs on its own (World::Run, never a
-  // loop driven from outside, such as a browser's frame callback): a window
-  // waits here until the next frame is due.
+  // Between two frames of a desktop loop that runs on its own (never in a
+  // browser, whose frame callback paces the frames): a window waits here
+  // until the next frame is due.
   virtual void AwaitNextFrame() {}
 
   // Sees every frame's input right after PollInput, before any component

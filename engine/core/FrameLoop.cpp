@@ -34,7 +34,7 @@ void RunBrowserFrame(void* arg) {
 
 }  // namespace
 
-int FrameLoop::Run(Frame frame, Finish finish) {
+int FrameLoop::Run(Frame frame, Finish finish, Pace) {
   auto* loop = new BrowserLoop{std::move(frame), std::move(finish)};
   // Frames at the display's own rate.
   emscripten_set_main_loop_arg(&RunBrowserFrame, loop, 0, 1);
@@ -43,8 +43,9 @@ int FrameLoop::Run(Frame frame, Finish finish) {
 
 #else
 
-int FrameLoop::Run(Frame frame, Finish finish) {
+int FrameLoop::Run(Frame frame, Finish finish, Pace pace) {
   while (frame()) {
+    if (pace) pace();
   }
   return finish();
 }

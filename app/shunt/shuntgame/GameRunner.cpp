@@ -211,6 +211,6 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
   if (!SceneCatalog::Has(game->options.scene)) return BadArguments(err, "no scene named " + game->options.scene);
   if (const int status = OpenScreen(*game, err)) return status;
   if (const int status = StartWorld(*game, err)) return status;
-  return Engine::FrameLoop::Run([game] { return game->session->Frame(); },
-                                [game] { return game->session->Finish(); });
+  return Engine::FrameLoop::Run([game] { return game->session->Frame(); }, [game] { return game->session->Finish(); },
+                                [game] { game->session->AwaitNextFrame(); });
 }
