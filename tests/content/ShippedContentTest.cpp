@@ -4,8 +4,8 @@
 
 #include "board/BoardData.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
-#include "data/checks/CatalogueChecker.h"
-#include "data/checks/CatalogueOutline.h"
+#include "authoring/checks/CatalogueChecker.h"
+#include "authoring/checks/CatalogueOutline.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/prefs/PrefsStore.h"

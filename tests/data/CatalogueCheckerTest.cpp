@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/checks/CatalogueChecker.h"
+#include "authoring/checks/CatalogueChecker.h"
 #include "tests/data/ContentFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/checks/CatalogueTextChecker.h"
+#include "authoring/checks/CatalogueTextChecker.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/TempFolder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
-#include "data/checks/LevelMoveSync.h"
+#include "authoring/checks/LevelMoveSync.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/TempFolder.h"

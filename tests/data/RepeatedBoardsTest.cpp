@@ -2,7 +2,7 @@
 
 #include "board/BlockTemplate.h"
 #include "board/BoardText.h"
-#include "data/checks/RepeatedBoards.h"
+#include "authoring/checks/RepeatedBoards.h"
 #include "engine/io/BinaryWriter.h"
 #include "tests/support/TempFolder.h"
 

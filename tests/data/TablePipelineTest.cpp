@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/sheets/TablePipeline.h"
-#include "data/sheets/TableSourceReader.h"
+#include "authoring/sheets/TablePipeline.h"
+#include "authoring/sheets/TableSourceReader.h"
 #include "tests/data/TableFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/sheets/TableDecoder.h"
-#include "data/sheets/TableSourceReader.h"
+#include "authoring/sheets/TableDecoder.h"
+#include "authoring/sheets/TableSourceReader.h"
 #include "data/tables/IAPData.h"
 #include "data/tables/StringsData.h"
 #include "engine/io/BinaryWriter.h"

@@ -5,7 +5,7 @@
 
 #include "app/shunt-tool/toolkit/ToolCatalogue.h"
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
-#include "data/checks/CatalogueChecker.h"
+#include "authoring/checks/CatalogueChecker.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 #include "menu/previews/LevelPreviewChecker.h"

@@ -3,7 +3,7 @@
 #include "harness/ToolArgs.h"
 #include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
-#include "data/checks/RepeatedBoards.h"
+#include "authoring/checks/RepeatedBoards.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/HostEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "harness/ToolArgs.h"
 #include "app/shunt-tool/toolkit/ToolCommand.h"
-#include "data/checks/LevelMoveSync.h"
+#include "authoring/checks/LevelMoveSync.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "harness/ToolArgs.h"
 #include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
-#include "data/sheets/TableDecoder.h"
-#include "data/sheets/TablePipeline.h"
-#include "data/sheets/TableSchema.h"
+#include "authoring/sheets/TableDecoder.h"
+#include "authoring/sheets/TablePipeline.h"
+#include "authoring/sheets/TableSchema.h"
 #include "data/tables/FileDes.h"
 
 namespace {

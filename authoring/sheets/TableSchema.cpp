@@ -1,4 +1,4 @@
-#include "data/sheets/TableSchema.h"
+#include "authoring/sheets/TableSchema.h"
 
 #include "data/tables/StringsData.h"
 

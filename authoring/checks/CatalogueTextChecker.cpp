@@ -1,8 +1,8 @@
-#include "data/checks/CatalogueTextChecker.h"
+#include "authoring/checks/CatalogueTextChecker.h"
 
 #include <array>
 
-#include "data/checks/CatalogueOutline.h"
+#include "authoring/checks/CatalogueOutline.h"
 #include "data/tables/StaticDataMgr.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "data/checks/LevelMoveSync.h"
+#include "authoring/checks/LevelMoveSync.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 
 #include "board/BoardData.h"
-#include "data/checks/LevelIdRuns.h"
-#include "data/sheets/TableSchema.h"
-#include "data/sheets/TableSourceReader.h"
+#include "authoring/checks/LevelIdRuns.h"
+#include "authoring/sheets/TableSchema.h"
+#include "authoring/sheets/TableSourceReader.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/PackData.h"
 #include "engine/io/BinaryReader.h"

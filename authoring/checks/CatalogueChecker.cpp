@@ -1,14 +1,14 @@
-#include "data/checks/CatalogueChecker.h"
+#include "authoring/checks/CatalogueChecker.h"
 
 #include <algorithm>
 #include <map>
 
 #include "board/BoardData.h"
-#include "data/checks/CatalogueOutline.h"
-#include "data/checks/CatalogueTextChecker.h"
-#include "data/checks/LevelFileChecker.h"
-#include "data/checks/LevelIdRuns.h"
-#include "data/checks/ShortestSolutionChecker.h"
+#include "authoring/checks/CatalogueOutline.h"
+#include "authoring/checks/CatalogueTextChecker.h"
+#include "authoring/checks/LevelFileChecker.h"
+#include "authoring/checks/LevelIdRuns.h"
+#include "authoring/checks/ShortestSolutionChecker.h"
 #include "data/tables/StaticDataMgr.h"
 
 namespace {

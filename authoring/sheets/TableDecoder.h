@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/sheets/TableSchema.h"
+#include "authoring/sheets/TableSchema.h"
 
 // Reads a plain table back into text by its schema, for tools that show a
 // table (the game reads tables through the record classes). Stops where the

@@ -1,4 +1,4 @@
-#include "data/checks/RepeatedBoards.h"
+#include "authoring/checks/RepeatedBoards.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/sheets/TableSchema.h"
+#include "authoring/sheets/TableSchema.h"
 
 // Turns a table's source sheet into its plain table (authoring side).
 //

@@ -1,4 +1,4 @@
-#include "data/sheets/TableSourceReader.h"
+#include "authoring/sheets/TableSourceReader.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "data/checks/LevelFileChecker.h"
+#include "authoring/checks/LevelFileChecker.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "data/checks/RepeatedBoards.h"
+#include "authoring/checks/RepeatedBoards.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/BinaryReader.h"
 

@@ -1,4 +1,4 @@
-#include "data/checks/CatalogueOutline.h"
+#include "authoring/checks/CatalogueOutline.h"
 
 #include <algorithm>
 

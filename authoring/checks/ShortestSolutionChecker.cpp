@@ -1,4 +1,4 @@
-#include "data/checks/ShortestSolutionChecker.h"
+#include "authoring/checks/ShortestSolutionChecker.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "data/checks/LevelIdRuns.h"
+#include "authoring/checks/LevelIdRuns.h"
 
 std::vector<std::string> LevelIdRuns::Describe(const std::vector<int>& sortedIds) {
   std::vector<std::string> runs;

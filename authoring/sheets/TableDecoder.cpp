@@ -1,4 +1,4 @@
-#include "data/sheets/TableDecoder.h"
+#include "authoring/sheets/TableDecoder.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
-#include "data/sheets/TablePipeline.h"
+#include "authoring/sheets/TablePipeline.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "data/sheets/TableSchema.h"
-#include "data/sheets/TableSourceReader.h"
+#include "authoring/sheets/TableSchema.h"
+#include "authoring/sheets/TableSourceReader.h"
 #include "data/tables/FileDes.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
