@@ -95,7 +95,11 @@ int GS_Game::CurMoves() const {
 }
 
 void GS_Game::RefreshMovesText() {
-  if (m_CurMovesText) m_CurMovesText->mText = std::to_string(CurMoves()) + "/" + std::to_string(SolutionLength());
+  const PlayModel* play = CurrentPlay();
+  const bool known = !play || play->Shortest();
+  if (m_CurMovesText) {
+    m_CurMovesText->mText = std::to_string(CurMoves()) + "/" + (known ? std::to_string(SolutionLength()) : "?");
+  }
 }
 
 void GS_Game::OnSlid(PlayModel::EStep step) {

@@ -40,6 +40,9 @@ class GS_Game : public LogicStateBase {
 
   // The play's moves so far; 0 without a play.
   int CurMoves() const;
+  // The counter: moves, "/" and the shortest solution's length ("?" while
+  // it is not known).
+  void RefreshMovesText();
   // A hint's search from the player's board is running.
   bool IsHintCalculating() const { return mHint.IsRunning(); }
 
@@ -62,7 +65,6 @@ class GS_Game : public LogicStateBase {
   void OnDestroyed() override;
 
  private:
-  void RefreshMovesText();
   void OnSlid(PlayModel::EStep step);
   void StartHintSearch();
   void OnHintSearched(const HintSearch& search, const DataOfBoard::BoardSnapshotPtr& searched);

@@ -231,7 +231,8 @@ void GS_Result::StartAutoNextLevel() {
 Engine::Routine GS_Result::AutoNextLevel() {
   if (m_Win_AutoNextLevelProgress) m_Win_AutoNextLevelProgress->SetValue(0);
   const uint16_t next = static_cast<uint16_t>(GlobalData::sCurLevel + 1);
-  if (!LevelCategoryPackMgr::IsLevelAvailable(next) || !PlayWasBest()) co_return;
+  // A puzzle code has no next level.
+  if (!GameLogic::mCurLevelData || !LevelCategoryPackMgr::IsLevelAvailable(next) || !PlayWasBest()) co_return;
   mAutoNextRunning = true;
   float progress = 0;
   while (progress < 1) {
@@ -270,7 +271,7 @@ void GS_Result::OnMainMenuBtn() {
 
 void GS_Result::OnNextBtn() {
   const uint16_t next = static_cast<uint16_t>(GlobalData::sCurLevel + 1);
-  if (!LevelCategoryPackMgr::IsLevelAvailable(next)) {
+  if (!GameLogic::mCurLevelData || !LevelCategoryPackMgr::IsLevelAvailable(next)) {
     OnMainMenuBtn();
     return;
   }

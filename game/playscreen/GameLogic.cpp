@@ -3,6 +3,11 @@
 #include <string>
 
 #include "board/BlockData.h"
+#include "board/PuzzleCode.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/playscreen/MenuReturn.h"
+#include "services/tips/GameTipMgr.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/Object.h"
@@ -21,6 +26,14 @@
 GameLogic* GameLogic::mInstance = nullptr;
 Level* GameLogic::mCurLevelData = nullptr;
 bool GameLogic::mUseMoveGuide = false;
+std::string GameLogic::sBoardCode;
+
+namespace {
+
+std::string CodeBestMovesKey(const std::string& code) { return "CodeBestMoves_" + code; }
+std::string CodeStarsKey(const std::string& code) { return "CodeStars_" + code; }
+
+}  // namespace
 
 void GameLogic::LoadLevel(uint16_t levelID) {
   if (levelID == 1 || levelID == 2) mUseMoveGuide = true;
@@ -31,7 +44,31 @@ void GameLogic::LoadLevel(uint16_t levelID) {
   }
   GlobalData::sCurLevel = levelID;
   mCurLevelData = level;
+  sBoardCode.clear();
   Engine::SceneManager::LoadScene(kSceneName);
+}
+
+bool GameLogic::LoadBoardCode(const std::string& code, std::string* error) {
+  auto board = DataOfBoard::PuzzleCode::Decode(code, error);
+  if (!board) return false;
+  const DataOfBoard::BlockData* red = board->GetRedBlock();
+  if (red->HasCell(board->GetExitCell())) {
+    if (error) *error = "the red block is on the exit already";
+    return false;
+  }
+  // The same board always under the same code, however it was written.
+  sBoardCode = DataOfBoard::PuzzleCode::Encode(*board);
+  mCurLevelData = nullptr;
+  Engine::SceneManager::LoadScene(kSceneName);
+  return true;
+}
+
+int GameLogic::CodeBestMoves(const std::string& code) { return CryptoPrefs::GetInt(CodeBestMovesKey(code), 0); }
+
+int GameLogic::CodeStars(const std::string& code) { return CryptoPrefs::GetInt(CodeStarsKey(code), 0); }
+
+std::string GameLogic::CurBoardCode() const {
+  return mPlay ? DataOfBoard::PuzzleCode::Encode(*DataOfBoard::BoardData::CreateFromSnapshot(mPlay->Start())) : std::string();
 }
 
 void GameLogic::OnCreated() { mInstance = this; }
@@ -42,7 +79,7 @@ void GameLogic::OnDestroyed() {
 
 void GameLogic::OnStart() {
   LogicStateMachine::OnStart();
-  if (mCurLevelData) {
+  if (mCurLevelData || !sBoardCode.empty()) {
     CreateNewGame();
   } else {
     Engine::Log::Error("GameLogic.mCurLevelData==null");
@@ -54,12 +91,23 @@ void GameLogic::OnStart() {
 
 void GameLogic::CreateNewGame() {
   if (mBoard) Engine::Object::Destroy(mBoard->GetObject());
-  mBoard = mCurLevelData ? BoardLoader::LoadBoardFromResources(mCurLevelData->LevelID(), true) : nullptr;
+  mBoard = mCurLevelData     ? BoardLoader::LoadBoardFromResources(mCurLevelData->LevelID(), true)
+           : sBoardCode.empty() ? nullptr
+                                : CreateCodeBoard();
   if (mBoard && m_BoardCreatePosition) mBoard->GetObject()->SetPosition(m_BoardCreatePosition->GetPosition());
   if (mBoard && mBoard->mBoardData) {
     const auto& moves = mBoard->mBoardData->mBoardMoves;
-    mPlay = std::make_unique<PlayModel>(*mBoard->mBoardData,
-                                        moves ? std::optional<int>(static_cast<int>(moves->Count())) : std::optional<int>(0));
+    std::optional<int> shortest;
+    if (moves) {
+      shortest = static_cast<int>(moves->Count());
+    } else if (mCurLevelData) {
+      shortest = 0;
+    }
+    mPlay = std::make_unique<PlayModel>(*mBoard->mBoardData, shortest);
+    if (!mCurLevelData) {
+      const HintSearch::Budget budget = HintFromHere::Budget();
+      mParSearch.Start(*mBoard->mBoardData, budget.mMaxMoves, [this](const HintSearch& search) { OnParSearched(search); });
+    }
   } else {
     mPlay.reset();
   }
@@ -69,6 +117,40 @@ void GameLogic::CreateNewGame() {
   BlockPicker::SetBoard(mBoard);
   BlockPicker::SetEnabled(false);
   SoundMgr::PlaySoundEffect("GameStart", 1.0f);
+}
+
+Board* GameLogic::CreateCodeBoard() {
+  std::string error;
+  auto data = DataOfBoard::PuzzleCode::Decode(sBoardCode, &error);
+  if (!data) {
+    Engine::Log::Error("Puzzle code " + sBoardCode + ": " + error);
+    return nullptr;
+  }
+  Board* board = Board::CreateBoard(static_cast<GlobalDefine::EBoardType>(data->Row() - 5));
+  if (board) board->LoadBoardData(std::move(data), true);
+  return board;
+}
+
+void GameLogic::OnParSearched(const HintSearch& search) {
+  switch (search.Status()) {
+    case HintSearch::EStatus::Solved:
+      Engine::Log::Info("Puzzle code " + sBoardCode + ": " + std::to_string(search.Solution()->Count()) + " moves");
+      if (mBoard && mBoard->mBoardData) {
+        mBoard->mBoardData->mBoardMoves = search.Solution();
+        mBoard->mBoardData->mUseSteps = static_cast<uint16_t>(search.Solution()->Count());
+      }
+      if (mPlay) mPlay->SetShortest(static_cast<int>(search.Solution()->Count()));
+      if (GS_Game::mInstance) GS_Game::mInstance->RefreshMovesText();
+      break;
+    case HintSearch::EStatus::NoSolution:
+      Engine::Log::Warning("Puzzle code " + sBoardCode + ": this board has no solution");
+      GameTipMgr::AddTextTip("Puzzle code", "This board has no solution");
+      MenuReturn::LoadMenu();
+      break;
+    default:
+      Engine::Log::Warning("Puzzle code " + sBoardCode + ": the shortest solution is not known; no stars");
+      break;
+  }
 }
 
 void GameLogic::OnBlockPutDown(BlockDragInfo& dragInfo, uint8_t atRow, uint8_t atCol) {
@@ -95,7 +177,20 @@ void GameLogic::ShowPlayBoard() {
 
 int GameLogic::StarsFor(int moves, int solution) { return PlayModel::StarsFor(moves, solution); }
 
+void GameLogic::SaveCodeResult(int moves) {
+  mCurPlayStars = mPlay ? PlayModel::StarsFor(moves, mPlay->Shortest()) : 0;
+  mCurPlayIsBestMoves = mPlay && mPlay->Shortest() && moves <= *mPlay->Shortest();
+  const int best = CodeBestMoves(sBoardCode);
+  if (best == 0 || moves < best) CryptoPrefs::SetInt(CodeBestMovesKey(sBoardCode), moves);
+  if (mCurPlayStars > CodeStars(sBoardCode)) CryptoPrefs::SetInt(CodeStarsKey(sBoardCode), mCurPlayStars);
+  CryptoPrefs::Save();
+}
+
 void GameLogic::UpdateAndSaveCurLevelStarsAndBestMoves(int moves) {
+  if (!mCurLevelData && !sBoardCode.empty()) {
+    SaveCodeResult(moves);
+    return;
+  }
   if (!mCurLevelData) return;
   const std::optional<int> shortest = mPlay ? mPlay->Shortest() : std::optional<int>(0);
   mCurPlayIsBestMoves = false;

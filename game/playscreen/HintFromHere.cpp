@@ -5,7 +5,7 @@
 
 HintSearch::Budget HintFromHere::Budget() {
   HintSearch::Budget budget;
-  budget.mMaxStates = 20'000'000;
+  budget.mMaxStates = 5'000'000;
   budget.mMaxMoves = 100;
   return budget;
 }

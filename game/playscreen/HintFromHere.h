@@ -20,8 +20,9 @@ class HintFromHere {
   using Finished = std::function<void(const HintSearch&)>;
 
   // What a hint may spend before it falls back to a restart with the
-  // level's own solution: about a second and a half on one core, and some
-  // 300 MB at the peak.
+  // level's own solution: five million states, a few seconds on one core
+  // and some 80 MB at the peak. One position in a hundred on 8x8 boards
+  // needs more (bench/hint).
   static HintSearch::Budget Budget();
 
   HintFromHere() = default;

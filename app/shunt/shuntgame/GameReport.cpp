@@ -25,6 +25,7 @@ std::string GameReport::ToJson(const std::vector<std::string>& errors) {
   report["state"] = state.empty() ? json(nullptr) : json(state);
   const GameLogic* logic = GameLogic::mInstance;
   report["level"] = logic && GameLogic::mCurLevelData ? json(GameLogic::mCurLevelData->LevelID()) : json(nullptr);
+  report["code"] = logic && logic->mPlay ? json(logic->CurBoardCode()) : json(nullptr);
   report["moves"] = GS_Game::mInstance ? json(GS_Game::mInstance->CurMoves()) : json(nullptr);
   const bool won = logic && logic->mGameResult == GameLogic::EGameResult::Win;
   if (logic) {

@@ -34,7 +34,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N]\n"
+    "usage: shunt [--headless] [--scene NAME] [--level ID | --board CODE] [--data-dir DIR] [--frames N]\n"
     "             [--input-script FILE] [--report FILE.json] [--screenshot FILE.png]\n"
     "             [--store demo|none] [--ads demo] [--version] [--help]";
 
@@ -52,6 +52,7 @@ constexpr const char* kHelpBody =
     "  --scene NAME           start in the scene NAME: Start, Award, Menu, Game or\n"
     "                         Sandbox (the engine's sandbox)\n"
     "  --level ID             play level ID at once, in the scene Game\n"
+    "  --board CODE           play the board of a puzzle code at once, in the scene Game\n"
     "  --data-dir DIR         keep the player's data in DIR, not in the data folder\n"
     "  --frames N             run N frames after the script's last line, then exit\n"
     "                         (default 1); offscreen without a script, run N frames\n"
@@ -70,6 +71,8 @@ constexpr const char* kHelpBody =
 struct Options {
   std::string scene;
   std::optional<uint16_t> level;
+  // A puzzle code to play instead of a level.
+  std::optional<std::string> board;
   std::optional<long long> frames;
   std::optional<InputScript> script;
   std::optional<std::string> report;
@@ -126,11 +129,19 @@ int StartWorld(RunningGame& game, std::ostream& err) {
   game.world = std::make_unique<Engine::World>(*game.backend);
   Engine::World& world = *game.world;
   SceneCatalog::RegisterAll(world.Scenes());
-  if (options.level) {
+  if (options.level || options.board) {
     // The long-lived services first, as the start of the game makes them.
     world.Construct([] { SceneCatalog::CreateServices(); });
     world.Step();
-    GameLogic::LoadLevel(*options.level);
+    if (options.board) {
+      std::string error;
+      if (!GameLogic::LoadBoardCode(*options.board, &error)) {
+        err << "shunt: --board " << *options.board << ": " << error << "\n";
+        return 2;
+      }
+    } else {
+      GameLogic::LoadLevel(*options.level);
+    }
     if (!world.Scenes().HasPendingLoad()) {
       err << "shunt: no level " << *options.level << " in the catalogue\n";
       return 2;
@@ -154,7 +165,7 @@ int BadArguments(std::ostream& err, const std::string& why) {
 }  // namespace
 
 int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"scene", "level", "data-dir", "frames", "input-script", "report", "screenshot", "store", "ads"},
+  ToolArgs parsed(args, {"scene", "level", "board", "data-dir", "frames", "input-script", "report", "screenshot", "store", "ads"},
                   {"headless", "help", "version"});
   Options options;
   options.frames = parsed.Number("frames", 1, 1000000);
@@ -170,9 +181,13 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
     return 0;
   }
   if (level) options.level = static_cast<uint16_t>(*level);
-  options.scene = parsed.ValueOr("scene", options.level ? GameScene::kName : StartScene::kName);
-  if (options.level && options.scene != GameScene::kName) {
-    return BadArguments(err, "--level plays the scene " + std::string(GameScene::kName) + ", not " + options.scene);
+  options.board = parsed.Value("board");
+  if (options.level && options.board) return BadArguments(err, "--level and --board both name what to play");
+  const bool plays = options.level || options.board;
+  options.scene = parsed.ValueOr("scene", plays ? GameScene::kName : StartScene::kName);
+  if (plays && options.scene != GameScene::kName) {
+    return BadArguments(err, std::string(options.level ? "--level" : "--board") + " plays the scene " +
+                                 GameScene::kName + ", not " + options.scene);
   }
   if (const auto path = parsed.Value("input-script")) {
     std::string error;

@@ -5,10 +5,11 @@
 #include <vector>
 
 // The game's command line:
-//   shunt [--headless] [--scene NAME] [--level ID] [--data-dir DIR] [--frames N]
+//   shunt [--headless] [--scene NAME] [--level ID | --board CODE] [--data-dir DIR] [--frames N]
 //         [--input-script FILE] [--report FILE.json] [--screenshot FILE.png]
 //         [--store demo|none]
-// opens a scene (or, with --level, the level's "Game" scene with the
+// opens a scene (or, with --level or --board, the "Game" scene of the level
+// or of a puzzle code's board with the
 // long-lived services made first) in a window or offscreen, plays the input
 // script after the scene's first frame, runs N more frames (1 after a
 // script; without one, until the window closes or 1 frame offscreen), then
