@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/sdl/VirtualGamepad.h"
+
 namespace {
 
 // What each command takes: numbers first (the last `optionalNumbers` of them
@@ -24,7 +26,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"move", {2, 0, 0, 0, false}},         {"up", {2, 0, 0, 0, false}},         {"click", {2, 0, 0, 0, false}},
       {"drag", {5, 1, 0, 0, false}},         {"key", {0, 0, 1, 8, false}},        {"drag-cell", {4, 0, 0, 0, true}},
       {"click-object", {0, 0, 1, 0, false}}, {"screenshot", {0, 0, 1, 0, false}}, {"expect-state", {0, 0, 1, 0, false}},
-      {"click-cell", {2, 0, 0, 0, true}},    {"type", {0, 0, 1, 63, false}},
+      {"click-cell", {2, 0, 0, 0, true}},    {"type", {0, 0, 1, 63, false}},      {"pad", {0, 0, 1, 0, false}},
+      {"stick", {0, 0, 1, 0, false}},
   };
   return kShapes;
 }
@@ -38,6 +41,14 @@ bool ParseNumber(const std::string& word, bool whole, double& value) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> InputScript::StickDirection(const std::string& word) {
+  if (word == "left") return std::pair{-1, 0};
+  if (word == "right") return std::pair{1, 0};
+  if (word == "up") return std::pair{0, -1};
+  if (word == "down") return std::pair{0, 1};
+  return std::nullopt;
+}
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
@@ -106,6 +117,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& path, const std
           if (part != "ctrl" && part != "shift" && part != "alt") return fail("unknown modifier '" + part + "'");
         }
       }
+    }
+    if (command.name == "pad" && command.words[0] != "unplug" && !Engine::VirtualGamepad::IsButton(command.words[0])) {
+      return fail("unknown controller button '" + command.words[0] + "'");
+    }
+    if (command.name == "stick" && !StickDirection(command.words[0])) {
+      return fail("the stick goes left, right, up or down, not '" + command.words[0] + "'");
     }
     script.mCommands.push_back(std::move(command));
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A script of player input for the game, one command a line, '#' starting a
@@ -11,6 +12,8 @@
 //   drag X1 Y1 X2 Y2 [SECONDS] · key NAME [MODIFIERS] · drag-cell R1 C1 R2 C2
 //   click-object NAME · screenshot FILE.png · expect-state NAME
 //   click-cell R C · type TEXT (the rest of the line, into the focused field)
+//   pad BUTTON (a controller button by SDL's name: a, b, x, y, start, dpup…;
+//   pad unplug pulls the controller out) · stick left|right|up|down
 // Modifiers are ctrl, shift, alt (several joined with '+' or given apart).
 class InputScript {
  public:
@@ -35,4 +38,6 @@ class InputScript {
   static std::optional<InputScript> Load(const std::string& path, std::string* error);
   // The same for text already read.
   static std::optional<InputScript> Parse(const std::string& path, const std::string& text, std::string* error);
+  // The push of a `stick` word as (x, y), y down; nothing for another word.
+  static std::optional<std::pair<int, int>> StickDirection(const std::string& word);
 };

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/FrameSource.h"
 #include "engine/sdl/PngFile.h"
+#include "engine/sdl/VirtualGamepad.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boardview/Board.h"
@@ -69,6 +70,11 @@ bool CentreOf(const Engine::Object& object, Vector2& at) {
 }
 
 }  // namespace
+
+ScriptRunner::ScriptRunner(Engine::World& world, ScriptBackend& backend, Engine::FrameSource* frames)
+    : mWorld(world), mBackend(backend), mFrames(frames) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 Vector2 ScriptRunner::ToScreen(double x, double y) const {
   const Vector2 size = mBackend.GetScreenSize();
@@ -195,6 +201,8 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     Vector2 at;
     if (!CentreOf(*found, at)) return "the object " + c.words[0] + " has no place on screen";
     Click(at);
+  } else if (c.name == "pad" || c.name == "stick") {
+    return Pad(c);
   } else if (c.name == "screenshot") {
     std::string error;
     if (!SaveScreenshot(c.words[0], &error)) {
@@ -207,6 +215,37 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
       return "expected the state " + c.words[0] + ", but it is " + (state.empty() ? "none" : state);
     }
   }
+  return {};
+}
+
+std::string ScriptRunner::Pad(const InputScript::Command& c) {
+  if (c.words[0] == "unplug") {
+    mGamepad.reset();
+    Frames(1);
+    return {};
+  }
+  if (!mGamepad) {
+    mGamepad = std::make_unique<Engine::VirtualGamepad>();
+    if (!mGamepad->Ok()) {
+      mGamepad.reset();
+      return "no virtual game controller could be plugged in";
+    }
+    // The game opens a controller in the frame after it is plugged in; only
+    // then does it see the controller's buttons move.
+    Frames(2);
+  }
+  Engine::VirtualGamepad& pad = *mGamepad;
+  if (c.name == "stick") {
+    const auto [x, y] = *InputScript::StickDirection(c.words[0]);
+    Queue([&pad, x, y] { pad.SetStick(x, y); });
+    Frames(1);
+    Queue([&pad] { pad.SetStick(0, 0); });
+  } else {
+    Queue([&pad, button = c.words[0]] { pad.SetButton(button, true); });
+    Frames(1);
+    Queue([&pad, button = c.words[0]] { pad.SetButton(button, false); });
+  }
+  Frames(1);
   return {};
 }
 

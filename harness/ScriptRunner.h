@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace Engine {
 class FrameSource;
+class VirtualGamepad;
 class World;
 }  // namespace Engine
 
@@ -24,8 +26,8 @@ class ScriptRunner {
  public:
   enum class EStatus { Done = 0, ScreenshotFailed = 1, NotCarriedOut = 3 };
 
-  ScriptRunner(Engine::World& world, ScriptBackend& backend, Engine::FrameSource* frames)
-      : mWorld(world), mBackend(backend), mFrames(frames) {}
+  ScriptRunner(Engine::World& world, ScriptBackend& backend, Engine::FrameSource* frames);
+  ~ScriptRunner();
 
   // The whole script at once. Stops at the first line that cannot be carried
   // out, with "FILE:LINE: reason" in *message.
@@ -65,6 +67,8 @@ class ScriptRunner {
   void Seconds(double seconds);
   void Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds);
   void Click(Engine::Vector2 at);
+  // A `pad` or `stick` line, on the controller it plugs in at its first use.
+  std::string Pad(const InputScript::Command& command);
   // Plans the next line with frames; false at the end or at a line that
   // cannot be carried out.
   bool PlanNextLine();
@@ -81,4 +85,5 @@ class ScriptRunner {
   std::string mMessage;
   std::function<void(const std::string&)> mTypeText;
   Engine::Vector2 mLogicalSize{InputScript::kLogicalWidth, InputScript::kLogicalHeight};
+  std::unique_ptr<Engine::VirtualGamepad> mGamepad;
 };

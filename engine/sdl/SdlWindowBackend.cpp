@@ -98,6 +98,7 @@ void SdlWindowBackend::PollInput(Input& input) {
 
 void SdlWindowBackend::HandleEvent(const SDL_Event& e, Input& input) {
   if (SdlOverlay* overlay = SdlOverlay::Current()) overlay->HandleEvent(e);
+  if (mGamepads.HandleEvent(e, input)) return;
   switch (e.type) {
     case SDL_QUIT: mQuit = true; break;
     case SDL_WINDOWEVENT:

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSource.h"
 #include "engine/render/Rect.h"
+#include "engine/sdl/GamepadInput.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,8 +27,9 @@ class WindowFrame;
 // Alt+Enter switches full screen. Frame time is measured; a free-running loop
 // is paced at the display's refresh rate, and a frame that looks as the one
 // on screen is not drawn again. The mouse (or the first touch) is the
-// pointer, keys go by their SDL names, and focus and background changes are
-// announced through AppEvents. Needs a live SdlPlatform.
+// pointer, keys go by their SDL names, game controllers press the keys
+// GamepadInput names, and focus and background changes are announced through
+// AppEvents. Needs a live SdlPlatform.
 class SdlWindowBackend : public Backend, public FrameSource {
  public:
   static constexpr int kDefaultWidth = 576;
@@ -86,6 +88,7 @@ class SdlWindowBackend : public Backend, public FrameSource {
   bool mLastFrameStill = false;
   bool mQuit = false;
   bool mFillWindow = false;
+  GamepadInput mGamepads;
 };
 
 }  // namespace Engine

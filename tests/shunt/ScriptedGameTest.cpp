@@ -168,6 +168,9 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
                         Case{"drag 1 2 3\n", "s:1: drag takes 4 to 5 arguments, not 3"},
                         Case{"key\n", "s:1: key takes 1 to 9 arguments, not 0"},
                         Case{"key Z hyper\n", "s:1: unknown modifier 'hyper'"},
+                        Case{"pad a\npad dpleft\npad unplug\nstick up\n", ""},
+                        Case{"pad trigger\n", "s:1: unknown controller button 'trigger'"},
+                        Case{"stick around\n", "s:1: the stick goes left, right, up or down, not 'around'"},
                         Case{"wait 1\n\nfly\n", "s:3: unknown command 'fly'"}}) {
     std::string error;
     const auto script = InputScript::Parse("s", c.text, &error);

@@ -17,6 +17,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/GamepadBackend.h"
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/LogCapture.h"
 #include "game/playscreen/GameLogic.h"
@@ -91,6 +92,8 @@ struct RunningGame {
   std::unique_ptr<Engine::SdlMixerOutput> audio;
   std::unique_ptr<Engine::HeadlessBackend> headless;
   std::unique_ptr<Engine::OffscreenRenderer> offscreen;
+  // Offscreen too, a controller plays as it does in the window.
+  std::unique_ptr<Engine::GamepadBackend> gamepads;
   std::unique_ptr<Engine::SdlWindowBackend> window;
   Engine::LogCapture log;
   std::unique_ptr<ScriptBackend> backend;
@@ -104,6 +107,7 @@ int OpenScreen(RunningGame& game, std::ostream& err) {
   if (game.options.headless) {
     game.headless = std::make_unique<Engine::HeadlessBackend>();
     game.offscreen = std::make_unique<Engine::OffscreenRenderer>(*game.headless);
+    game.gamepads = std::make_unique<Engine::GamepadBackend>(*game.headless);
     return 0;
   }
   game.fileLog = std::make_unique<Engine::DataFolderLog>();
@@ -122,7 +126,7 @@ int OpenScreen(RunningGame& game, std::ostream& err) {
 // the exit status.
 int StartWorld(RunningGame& game, std::ostream& err) {
   const Options& options = game.options;
-  Engine::Backend& inner = game.window ? static_cast<Engine::Backend&>(*game.window) : *game.headless;
+  Engine::Backend& inner = game.window ? static_cast<Engine::Backend&>(*game.window) : *game.gamepads;
   Engine::FrameSource* frames =
       game.window ? static_cast<Engine::FrameSource*>(game.window.get()) : game.offscreen.get();
   game.backend = std::make_unique<ScriptBackend>(inner);
