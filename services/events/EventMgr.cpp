@@ -45,13 +45,24 @@ void EventMgr::RemoveEventHandler(const std::string& eventName, const EventCallB
 }
 
 void EventMgr::FireEvent(const std::string& eventName, const std::any& mParam) {
-  if (!mInstance) return;
-  auto found = mInstance->eventMap.find(eventName);
-  if (found == mInstance->eventMap.end()) return;
-  std::shared_ptr<HandlerList> list = found->second;
-  for (size_t i = 0; i < list->size(); ++i) {
-    // A copy: the handler may add to the list and move its elements.
-    EventCallBack handler = (*list)[i];
+  // Handlers may add and remove handlers of this very event while it fires.
+  // Walking the live list by position would skip the one after a removed
+  // handler, so each step instead looks up the list afresh and calls the
+  // first handler this firing has not called yet: one still registered runs
+  // once, one removed before its turn does not run. Lists are a handful of
+  // handlers long, so the repeated search costs nothing worth a cleverer walk.
+  std::vector<EventCallBack> called;
+  while (mInstance) {
+    auto found = mInstance->eventMap.find(eventName);
+    if (found == mInstance->eventMap.end()) return;
+    const std::shared_ptr<HandlerList> list = found->second;
+    auto next = std::find_if(list->begin(), list->end(), [&](const EventCallBack& handler) {
+      return std::find(called.begin(), called.end(), handler) == called.end();
+    });
+    if (next == list->end()) return;
+    // A copy: the handler may change the list and move its elements.
+    EventCallBack handler = *next;
+    called.push_back(handler);
     handler(mParam);
   }
 }

@@ -22,9 +22,10 @@ class EventMgr : public Engine::Component {
 
   static void AddEventHandler(const std::string& eventName, const EventCallBack& handler);
   static void RemoveEventHandler(const std::string& eventName, const EventCallBack& handler);
-  // Handlers added while the event fires are called in the same firing; one
-  // removed closes its gap, so the handler after it is skipped this time.
-  // A handler that throws ends the firing and the failure reaches the caller.
+  // Every handler registered when the event fires runs once, unless it is
+  // removed before its turn; handlers added while it fires are called in the
+  // same firing, after those already there. A handler that throws ends the
+  // firing and the failure reaches the caller.
   static void FireEvent(const std::string& eventName, const std::any& mParam = {});
   // Runs the action once, `time` seconds of game time from now, on the bus
   // object (lost if that object goes first).
@@ -40,8 +41,8 @@ class EventMgr : public Engine::Component {
   // The text of an event argument, or null when it is not text.
   static const std::string* TextOf(const std::any& param) { return std::any_cast<std::string>(&param); }
 
-  // Event name → its handlers. A list is shared with the firings walking it,
-  // so a name dropped during a firing leaves that firing's list alive.
+  // Event name → its handlers. A firing holds the list it is looking at, so
+  // a name dropped by a handler leaves that list alive until the handler returns.
   std::map<std::string, std::shared_ptr<HandlerList>> eventMap;
 
  protected:

@@ -64,7 +64,7 @@ TEST_F(EventMgrTest, EqualHandlersAreKeptOnceAndRemovedByAFreshCopy) {
   EXPECT_EQ(calls, (std::vector<std::string>{"B"}));
 }
 
-TEST_F(EventMgrTest, ChangesDuringAFiringTakeEffectAtOnce) {
+TEST_F(EventMgrTest, ChangesDuringAFiringCallEveryHandlerStillRegisteredOnce) {
   struct Case {
     const char* what;
     std::function<void()> arrange;
@@ -72,23 +72,39 @@ TEST_F(EventMgrTest, ChangesDuringAFiringTakeEffectAtOnce) {
   };
   Listener late{"Late", {}};
   const Case cases[] = {
-      {"A removes itself: B is skipped, C is called",
+      {"A removes itself: B and C are still called",
        [&] { a.react = [&](Listener& self) { EventMgr::RemoveEventHandler("Ev", self.Handler()); }; },
-       {"A", "C"}},
+       {"A", "B", "C"}},
+      {"B removes itself and A: C is still called",
+       [&] {
+         b.react = [&](Listener& self) {
+           EventMgr::RemoveEventHandler("Ev", self.Handler());
+           EventMgr::RemoveEventHandler("Ev", a.Handler());
+         };
+       },
+       {"A", "B", "C"}},
       {"B adds a handler: it is called in the same firing",
        [&] { b.react = [&](Listener&) { EventMgr::AddEventHandler("Ev", late.Handler()); }; },
        {"A", "B", "C", "Late"}},
-      {"A removes C: the firing ends after B",
+      {"A removes C: C is not called",
        [&] { a.react = [&](Listener&) { EventMgr::RemoveEventHandler("Ev", c.Handler()); }; },
        {"A", "B"}},
-      {"A removes everything and adds B again: the old list ends the walk",
+      {"B removes A and adds it again: A is not called twice",
+       [&] {
+         b.react = [&](Listener&) {
+           EventMgr::RemoveEventHandler("Ev", a.Handler());
+           EventMgr::AddEventHandler("Ev", a.Handler());
+         };
+       },
+       {"A", "B", "C"}},
+      {"A removes everything and adds B again: B, still registered, is called once",
        [&] {
          a.react = [&](Listener&) {
            for (Listener* l : {&a, &b, &c}) EventMgr::RemoveEventHandler("Ev", l->Handler());
            EventMgr::AddEventHandler("Ev", b.Handler());
          };
        },
-       {"A"}},
+       {"A", "B"}},
       {"B fires a nested event that runs to its end inside",
        [&] {
          EventMgr::AddEventHandler("Inner", late.Handler());
