@@ -222,7 +222,7 @@ std::vector<BlockMoveableData> BoardData::GetAllBlockMoveData() const {
 std::string BoardData::GetUsedBlockTypeString() const {
   std::string text;
   for (GlobalDefine::EBlockType type : GlobalDefine::kBlockTypes) {
-    const bool used = std::ranges::any_of(mBlockDic, [type](const BlockData& block) { return block.Type() == type; });
+    const bool used = std::any_of(mBlockDic.begin(), mBlockDic.end(), [type](const BlockData& block) { return block.Type() == type; });
     if (used) text += GlobalDefine::Token(type);
   }
   return text;

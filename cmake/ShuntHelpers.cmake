@@ -30,15 +30,22 @@ macro(shunt_check_module MODULE)
   endif()
 endmacro()
 
-# shunt_add_library(NAME [DIR dir] [DEPS lib...] [PKG pkg-config-module...])
+# shunt_add_library(NAME [DIR dir] [DEPS lib...] [PKG pkg-config-module...]
+#                   [EXCLUDE file.cpp...] [SOURCES path.cpp...])
 # One static library per folder, from every .cpp in it. The target is
 # shunt_<NAME>; include paths are relative to the project root ("board/BoardData.h").
+# A platform build leaves out the folder's files it has no use for (EXCLUDE,
+# names in the folder) and adds its own forms of them (SOURCES).
 function(shunt_add_library NAME)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PKG" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PKG;EXCLUDE;SOURCES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM srcs ${ARG_DIR}/${file})
+  endforeach()
+  list(APPEND srcs ${ARG_SOURCES})
   # A folder whose code sits in sub-folders only (data/, services/) still
   # names the whole as one target, which links its parts.
   if(srcs)

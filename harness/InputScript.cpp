@@ -1,11 +1,11 @@
 #include "harness/InputScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/io/NumberText.h"
 #include "engine/sdl/VirtualGamepad.h"
 
 namespace {
@@ -33,10 +33,7 @@ const std::map<std::string, Shape>& Shapes() {
 }
 
 bool ParseNumber(const std::string& word, bool whole, double& value) {
-  const char* begin = word.data();
-  const char* end = begin + word.size();
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) return false;
+  if (!Engine::NumberText::Parse(word, &value) || !std::isfinite(value) || value < 0) return false;
   return !whole || value == std::floor(value);
 }
 

@@ -229,7 +229,7 @@ std::vector<EBlockType> AutomaticBoardBuilder::MakeBlockTypeRandomList(BuildRand
     const uint32_t second = random.Next(static_cast<uint32_t>(types.size()));
     if (first != second) std::swap(types[first], types[second]);
   }
-  std::erase_if(types, [&](EBlockType t) { return std::ranges::find(excludeTypes, t) != excludeTypes.end(); });
+  std::erase_if(types, [&](EBlockType t) { return std::find(excludeTypes.begin(), excludeTypes.end(), t) != excludeTypes.end(); });
   return types;
 }
 
@@ -292,7 +292,8 @@ bool AutomaticBoardBuilder::IsExitTotallyBlocked(const BoardData& board) {
 bool AutomaticBoardBuilder::IsMoveRangeDecreased(const std::vector<BlockMoveableData>& oldBlockMoveDataDic,
                                                  const std::vector<BlockMoveableData>& newBlockMoveDataDic) {
   for (const BlockMoveableData& now : newBlockMoveDataDic) {
-    const auto old = std::ranges::find(oldBlockMoveDataDic, now.mBlockID, &BlockMoveableData::mBlockID);
+    const auto old = std::find_if(oldBlockMoveDataDic.begin(), oldBlockMoveDataDic.end(),
+                                  [&](const BlockMoveableData& o) { return o.mBlockID == now.mBlockID; });
     if (old == oldBlockMoveDataDic.end()) continue;
     if (now.mLeftSteps + now.mRightSteps < old->mLeftSteps + old->mRightSteps) return true;
     if (now.mUpSteps + now.mDownSteps < old->mUpSteps + old->mDownSteps) return true;

@@ -107,7 +107,7 @@ Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander, uint16_t farthest) {
   const SearchBoard& board = expander.Board();
   std::vector<size_t> byID(board.BlockCount());
   std::iota(byID.begin(), byID.end(), size_t{0});
-  std::ranges::sort(byID, [&](size_t a, size_t b) { return board.BlockAt(a).id < board.BlockAt(b).id; });
+  std::sort(byID.begin(), byID.end(), [&](size_t a, size_t b) { return board.BlockAt(a).id < board.BlockAt(b).id; });
   std::vector<SearchBoard::Anchor> anchors(board.BlockCount());
   std::vector<SearchBoard::Anchor> best;
   std::vector<SearchBoard::Anchor> candidate(board.BlockCount());

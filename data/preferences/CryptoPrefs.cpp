@@ -8,10 +8,12 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // Generated into the build folder from the build settings.
 #include "data/CipherSettings.h"
+#include "engine/io/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -64,15 +66,23 @@ std::optional<KeyAndIV> Settings() {
 template <typename Number>
 Number Parse(const std::string& text) {
   Number value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : Number{};
+  if constexpr (std::is_floating_point_v<Number>) {
+    return Engine::NumberText::Parse(text, &value) ? value : Number{};
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : Number{};
+  }
 }
 
 template <typename Number>
 std::string Text(Number value) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, ec == std::errc() ? end : buffer);
+  if constexpr (std::is_floating_point_v<Number>) {
+    return Engine::NumberText::Format(value);
+  } else {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,6 @@ bool LevelData::ReadFromStream(Engine::BinaryReader& reader, std::string*) {
 
 bool LevelData::IsExpert() const {
   std::string text = mUseBlockTyps;
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text.find(kExpertWord) != std::string::npos;
 }

@@ -1,6 +1,10 @@
 #include "engine/net/HttpClient.h"
 
+// A browser page sends nothing anywhere: its build has no HTTP client, and
+// every request fails at once.
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <cctype>
 #include <mutex>
@@ -8,6 +12,15 @@
 namespace Engine {
 namespace {
 
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+#ifndef __EMSCRIPTEN__
 // curl_global_init is not thread-safe; the first request of the process
 // does it, once.
 void InitCurlOnce() {
@@ -20,14 +33,6 @@ std::string Trim(std::string_view text) {
   while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
   while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
   return std::string(text.substr(begin, end - begin));
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
 }
 
 struct Transfer {
@@ -65,6 +70,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return cancel && cancel->load() ? 1 : 0;
 }
 
+#endif
+
 }  // namespace
 
 std::optional<std::string> HttpClient::Response::Header(std::string_view name) const {
@@ -80,6 +87,10 @@ HttpClient::Response HttpClient::Get(const Request& request) {
     response.error = "cancelled";
     return response;
   }
+#ifdef __EMSCRIPTEN__
+  response.error = "no HTTP client in the browser build";
+  return response;
+#else
   InitCurlOnce();
   CURL* curl = curl_easy_init();
   if (!curl) {
@@ -115,6 +126,7 @@ HttpClient::Response HttpClient::Get(const Request& request) {
   }
   curl_easy_cleanup(curl);
   return response;
+#endif
 }
 
 }  // namespace Engine

@@ -1,11 +1,17 @@
 #include "engine/platform/DesktopPlatform.h"
 
+// In a browser page the page itself answers: whether the browser is online,
+// and a link opens in a new tab. No process is started, no socket opened.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <thread>
@@ -13,7 +19,9 @@
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace Engine {
 namespace {
@@ -43,6 +51,9 @@ int DesktopPlatform::ProcessorCount() const {
 std::string DesktopPlatform::DataFolder() const { return HostEnvironment::DataFolder(); }
 
 bool DesktopPlatform::IsInternetReachable() const {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool reachable = false;
@@ -55,6 +66,7 @@ bool DesktopPlatform::IsInternetReachable() const {
   }
   freeifaddrs(list);
   return reachable;
+#endif
 }
 
 bool DesktopPlatform::IsWebLink(const std::string& url) {
@@ -70,6 +82,10 @@ bool DesktopPlatform::OpenURL(const std::string& url) {
     Log::Error("OpenURL refused a link that is not http or https: " + url);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+  return true;
+#else
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t child = 0;
@@ -80,6 +96,7 @@ bool DesktopPlatform::OpenURL(const std::string& url) {
   }
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return true;
+#endif
 }
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #include "rewards/shop/IAPManager.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "data/tables/IAPData.h"
@@ -8,6 +7,7 @@
 #include "data/tables/VersionInfo.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/io/NumberText.h"
 #include "rewards/shop/PurchaseService.h"
 #include "rewards/ads/AdManager.h"
 #include "services/events/EventMgr.h"
@@ -120,8 +120,7 @@ void IAPManager::UpdateProductPrice(const std::any& param) {
   const std::string id = text->substr(0, bar);
   const std::string_view priceText = std::string_view(*text).substr(bar + 1);
   float price = 0;
-  const auto [end, error] = std::from_chars(priceText.data(), priceText.data() + priceText.size(), price);
-  if (error != std::errc() || end != priceText.data() + priceText.size()) {
+  if (!Engine::NumberText::Parse(priceText, &price)) {
     Engine::Log::Error("UpdateProductPrice: bad message:" + *text);
     return;
   }

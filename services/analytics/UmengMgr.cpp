@@ -1,8 +1,7 @@
 #include "services/analytics/UmengMgr.h"
 
-#include <charconv>
-
 #include "engine/log/Log.h"
+#include "engine/io/NumberText.h"
 #include "services/analytics/AnalyticsSettings.h"
 
 using Arg = AnalyticsPlugin::Arg;
@@ -14,9 +13,7 @@ namespace {
 std::string TextOf(const Arg& arg) {
   if (const auto* text = std::get_if<std::string>(&arg)) return *text;
   if (const auto* number = std::get_if<int>(&arg)) return std::to_string(*number);
-  char digits[32];
-  auto end = std::to_chars(digits, digits + sizeof digits, std::get<double>(arg)).ptr;
-  return std::string(digits, end);
+  return Engine::NumberText::Format(std::get<double>(arg));
 }
 
 int NumberOf(UmengMgr::EUmengPaySource source) { return static_cast<int>(source); }
