@@ -18,9 +18,6 @@
 #include "engine/sdl/VirtualGamepad.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/boardview/Board.h"
-#include "game/playscreen/GameLogic.h"
-#include "game/playscreen/LogicStateMachine.h"
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -31,14 +28,6 @@ const char* KeyOfModifier(const std::string& modifier) {
   if (modifier == "ctrl") return "Left Ctrl";
   if (modifier == "shift") return "Left Shift";
   return "Left Alt";
-}
-
-Board* BoardOnScreen() {
-  if (GameLogic::mInstance && GameLogic::mInstance->mBoard) return GameLogic::mInstance->mBoard;
-  for (Board* board : Engine::Object::FindObjectsOfType<Board>()) {
-    if (board->GetObject()->IsShownInHierarchy()) return board;
-  }
-  return nullptr;
 }
 
 // The screen point (bottom-left origin) at the centre of a shown object: an
@@ -80,11 +69,6 @@ Vector2 ScriptRunner::ToScreen(double x, double y) const {
   const Vector2 size = mBackend.GetScreenSize();
   const float sx = size.x / mLogicalSize.x, sy = size.y / mLogicalSize.y;
   return {static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
-}
-
-std::string ScriptRunner::CurrentStateName() {
-  const auto* machine = Engine::Object::FindObjectOfType<LogicStateMachine>();
-  return machine ? machine->CurStateName() : std::string();
 }
 
 bool ScriptRunner::SaveScreenshot(const std::string& path, std::string* error) const {
@@ -162,29 +146,25 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     });
     Frames(1);
   } else if (c.name == "drag-cell") {
-    const Board* board = BoardOnScreen();
-    if (!board || !board->mBoardData) return "no board is on screen";
-    const int rows = board->mBoardData->Row(), cols = board->mBoardData->Col();
+    const auto size = mBoardCells.size ? mBoardCells.size() : std::nullopt;
+    if (!size) return "no board is on screen";
+    const auto [rows, cols] = *size;
     for (size_t i = 0; i < 4; i += 2) {
       if (n[i] >= rows || n[i + 1] >= cols) {
         return "cell (" + std::to_string(static_cast<int>(n[i])) + ", " + std::to_string(static_cast<int>(n[i + 1])) +
                ") is not on the " + std::to_string(rows) + "x" + std::to_string(cols) + " board";
       }
     }
-    auto centre = [&](double row, double col) {
-      const Vector3 at = board->CellCenterInScreenSpace(static_cast<uint8_t>(row), static_cast<uint8_t>(col));
-      return Vector2{at.x, at.y};
-    };
+    auto centre = [&](double row, double col) { return mBoardCells.centre(static_cast<int>(row), static_cast<int>(col)); };
     Drag(centre(n[0], n[1]), centre(n[2], n[3]), InputScript::kDefaultDragSeconds);
   } else if (c.name == "click-cell") {
-    const Board* board = BoardOnScreen();
-    if (!board || !board->mBoardData) return "no board is on screen";
-    if (n[0] >= board->mBoardData->Row() || n[1] >= board->mBoardData->Col()) {
+    const auto size = mBoardCells.size ? mBoardCells.size() : std::nullopt;
+    if (!size) return "no board is on screen";
+    if (n[0] >= size->first || n[1] >= size->second) {
       return "cell (" + std::to_string(static_cast<int>(n[0])) + ", " + std::to_string(static_cast<int>(n[1])) +
              ") is not on the board";
     }
-    const Vector3 at3 = board->CellCenterInScreenSpace(static_cast<uint8_t>(n[0]), static_cast<uint8_t>(n[1]));
-    const Vector2 at{at3.x, at3.y};
+    const Vector2 at = mBoardCells.centre(static_cast<int>(n[0]), static_cast<int>(n[1]));
     Queue([this, at] { mBackend.PointerMove(at); });
     Frames(1);
     Click(at);
@@ -210,7 +190,7 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
       return "could not write " + c.words[0] + ": " + error;
     }
   } else if (c.name == "expect-state") {
-    const std::string state = CurrentStateName();
+    const std::string state = mStateName ? mStateName() : std::string();
     if (state != c.words[0]) {
       return "expected the state " + c.words[0] + ", but it is " + (state.empty() ? "none" : state);
     }

@@ -3,7 +3,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness/InputScript.h"
@@ -45,8 +47,16 @@ class ScriptRunner {
   void SetLogicalSize(Engine::Vector2 size) { mLogicalSize = size; }
   // A point of the script (logical pixels, top-left origin) on the screen.
   Engine::Vector2 ToScreen(double x, double y) const;
-  // The current state of the scene's state machine, empty without one.
-  static std::string CurrentStateName();
+  // The board on screen, for the lines that aim at its cells: its size as
+  // (rows, columns), none while no board is shown, and a cell's centre on the
+  // screen (bottom-left origin). Without it no board is ever on screen.
+  struct BoardCells {
+    std::function<std::optional<std::pair<int, int>>()> size;
+    std::function<Engine::Vector2(int row, int col)> centre;
+  };
+  void SetBoardCells(BoardCells cells) { mBoardCells = std::move(cells); }
+  // The state `expect-state` compares with, empty without one.
+  void SetStateName(std::function<std::string()> stateName) { mStateName = std::move(stateName); }
   // Saves the last drawn frame; false with the reason in *error.
   bool SaveScreenshot(const std::string& path, std::string* error) const;
 
@@ -84,6 +94,8 @@ class ScriptRunner {
   EStatus mStatus = EStatus::Done;
   std::string mMessage;
   std::function<void(const std::string&)> mTypeText;
+  BoardCells mBoardCells;
+  std::function<std::string()> mStateName;
   Engine::Vector2 mLogicalSize{InputScript::kLogicalWidth, InputScript::kLogicalHeight};
   std::unique_ptr<Engine::VirtualGamepad> mGamepad;
 };

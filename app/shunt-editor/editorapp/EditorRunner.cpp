@@ -24,6 +24,7 @@
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindowBackend.h"
+#include "game/playscreen/PlayOnScreen.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, Engine::ImGu
   world.Step();
   if (options.level && MapEditor::mInstance) MapEditor::mInstance->OpenLevelFromText(std::to_string(*options.level));
   ScriptRunner runner(world, backend, frames);
+  runner.SetBoardCells({&PlayOnScreen::BoardSize, &PlayOnScreen::CellCentre});
+  runner.SetStateName(&PlayOnScreen::StateName);
   runner.SetLogicalSize({static_cast<float>(EditorRunner::kWidth), static_cast<float>(EditorRunner::kHeight)});
   runner.SetTypeText([&world](const std::string& text) {
     EditorInput::Type(text);

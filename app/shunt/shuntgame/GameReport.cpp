@@ -4,7 +4,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "harness/ScriptRunner.h"
 #include "board/BoardData.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
@@ -13,6 +12,7 @@
 #include "game/boardview/Board.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/GameLogic.h"
+#include "game/playscreen/PlayOnScreen.h"
 #include "menu/browser/LevelIcon.h"
 #include "services/progress/GlobalData.h"
 
@@ -21,7 +21,7 @@ std::string GameReport::ToJson(const std::vector<std::string>& errors) {
   json report;
   Engine::World* world = Engine::World::Current();
   report["scene"] = world ? json(world->Scenes().GetActiveSceneName()) : json(nullptr);
-  const std::string state = ScriptRunner::CurrentStateName();
+  const std::string state = PlayOnScreen::StateName();
   report["state"] = state.empty() ? json(nullptr) : json(state);
   const GameLogic* logic = GameLogic::mInstance;
   report["level"] = logic && GameLogic::mCurLevelData ? json(GameLogic::mCurLevelData->LevelID()) : json(nullptr);

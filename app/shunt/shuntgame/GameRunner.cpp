@@ -22,6 +22,7 @@
 #include "engine/log/LogCapture.h"
 #include "game/playscreen/GameLogic.h"
 #include "game/playscreen/GameScene.h"
+#include "game/playscreen/PlayOnScreen.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/shop/StoreSettings.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -155,6 +156,8 @@ int StartWorld(RunningGame& game, std::ostream& err) {
     world.Scenes().LoadNow(options.scene);
   }
   game.runner = std::make_unique<ScriptRunner>(world, *game.backend, frames);
+  game.runner->SetBoardCells({&PlayOnScreen::BoardSize, &PlayOnScreen::CellCentre});
+  game.runner->SetStateName(&PlayOnScreen::StateName);
   ScriptSession::Options session{"shunt", options.script ? &*options.script : nullptr, options.frames,
                                  options.screenshot, options.report, game.window != nullptr};
   game.session = std::make_unique<ScriptSession>(world, *game.runner, session, game.log, &GameReport::Write, err);
