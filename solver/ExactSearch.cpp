@@ -30,7 +30,7 @@ class Searcher {
   using Child = typename Expander::Child;
 
   Searcher(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits)
-      : mExpander(board, codec), mCodec(codec), mLimits(limits) {}
+      : mExpander(board, codec), mCodec(codec), mLimits(limits), mLayers(std::max(codec.Bits(), 1)) {}
 
   ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
     ExactSearchResult result;

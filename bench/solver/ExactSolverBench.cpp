@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,10 @@ void Shipped(benchmark::State& state, unsigned threads) {
   std::atomic<uint64_t> slides{0}, visited{0};
   std::atomic<size_t> peak{0};
   std::atomic<int> unsolved{0};
+  // The memory goal holds for every search of more than 200,000 states.
+  std::mutex worstLock;
+  double worst = 0;
+  int over16 = 0;
   double wall = 0, cpu = 0;
   for (auto _ : state) {
     std::atomic<size_t> next{0};
@@ -116,6 +121,11 @@ void Shipped(benchmark::State& state, unsigned threads) {
         slides += result.mStats.mSlideResults;
         visited += result.mStats.mVisited;
         if (result.mOutcome != EExactOutcome::Solved) ++unsolved;
+        if (result.mStats.mVisited > 200'000) {
+          const std::lock_guard lock(worstLock);
+          worst = std::max(worst, BytesPerState(result.mStats));
+          over16 += BytesPerState(result.mStats) > 16.0;
+        }
         size_t seen = peak.load();
         while (result.mStats.mPeakBytes > seen && !peak.compare_exchange_weak(seen, result.mStats.mPeakBytes)) {
         }
@@ -139,6 +149,8 @@ void Shipped(benchmark::State& state, unsigned threads) {
   state.counters["visited"] = static_cast<double>(visited.load()) / static_cast<double>(state.iterations());
   state.counters["largest_peak_MB"] = static_cast<double>(peak.load()) / (1024.0 * 1024.0);
   state.counters["unsolved"] = unsolved.load();
+  state.counters["worst_bytes/visited_over_200k"] = worst;
+  state.counters["over_16_bytes"] = over16 / static_cast<double>(state.iterations());
 }
 
 // The largest search of the shipped levels, alone: memory per visited state
