@@ -30,7 +30,16 @@ class Searcher {
   using Child = typename Expander::Child;
 
   Searcher(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits)
-      : mExpander(board, codec), mCodec(codec), mLimits(limits), mLayers(std::max(codec.Bits(), 1)) {}
+      : mExpander(board, codec), mCodec(codec), mLimits(limits), mLayers(std::max(codec.Bits(), 1)) {
+    // Room for every child of a batch: a block has one child per place it
+    // could slide to along each axis.
+    size_t most = 0;
+    for (size_t i = 0; i < board.BlockCount(); ++i) {
+      most += static_cast<size_t>(codec.ColPlaces(i) - 1 + codec.RowPlaces(i) - 1);
+    }
+    mChildren.resize(kBatchParents * most);
+    mSlots.resize(mChildren.size());
+  }
 
   ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
     ExactSearchResult result;
@@ -89,51 +98,65 @@ class Searcher {
     const size_t end = mLayers.LayerEnd(depth);
     // A child needing more moves than are left past it is not kept.
     const int movesLeft = mLimits.maxMoves - static_cast<int>(depth) - 1;
+    const bool skip = mLimits.skipBeyondReach;
+    // Counted in locals: the stores of children might alias members.
+    uint64_t slides = 0, skipped = 0;
+    PassEnd passEnd = PassEnd::LayerDone;
     for (size_t first = mLayers.LayerBegin(depth); first < end; first += kBatchParents) {
       const size_t last = std::min(end, first + kBatchParents);
-      mChildren.clear();
+      Key* const children = mChildren.data();
+      size_t count = 0;
       for (size_t parent = first; parent < last; ++parent) {
         bool goal = false;
-        ++mExpanded;
         mExpander.Expand(mLayers.At(parent), [&](const Child& child) {
-          ++mSlideResults;
+          ++slides;
           if (child.goal) {
             goal = true;
             mGoalKey = child.key;
             return false;
           }
-          if (mLimits.skipBeyondReach && mExpander.MovesLeftAtLeast() > movesLeft) {
-            ++mSkipped;
+          if (skip && mExpander.MovesLeftAtLeast() > movesLeft) {
+            ++skipped;
             return true;
           }
-          mChildren.push_back(child.key);
+          children[count++] = child.key;
           return true;
         });
         if (goal) {
+          mExpanded += parent - first + 1;
           mGoalParent = parent;
-          return PassEnd::Goal;
+          passEnd = PassEnd::Goal;
+          break;
         }
       }
-      if (!InsertNew(depth)) return PassEnd::StateLimit;
+      if (passEnd == PassEnd::Goal) break;
+      mExpanded += last - first;
+      if (!InsertNew(depth, count)) {
+        passEnd = PassEnd::StateLimit;
+        break;
+      }
     }
-    return PassEnd::LayerDone;
+    mSlideResults += slides;
+    mSkipped += skipped;
+    return passEnd;
   }
 
-  // Adds the new ones among mChildren to the set and the layer being built,
-  // in order; false when the state limit was passed.
-  bool InsertNew(size_t depth) {
-    if (!mSet.HasRoomFor(mSet.Size() + mChildren.size())) {
+  // Adds the new ones among the first `count` of mChildren to the set and
+  // the layer being built, in order; false when the state limit was passed.
+  bool InsertNew(size_t depth, size_t count) {
+    if (!mSet.HasRoomFor(mSet.Size() + count)) {
       // Growing the set in place would hold the old slots and the new ones
       // at once; rebuilding it from the layers holds only the new.
-      RebuildSet(depth, (mSet.Size() + mChildren.size()) * 3 / 2);
+      RebuildSet(depth, (mSet.Size() + count) * 3 / 2);
     }
-    mSlots.resize(mChildren.size());
-    for (size_t i = 0; i < mChildren.size(); ++i) mSlots[i] = mSet.SlotOf(mChildren[i]);
-    for (size_t i = 0; i < std::min(kPrefetchAhead, mSlots.size()); ++i) mSet.Prefetch(mSlots[i]);
-    for (size_t i = 0; i < mChildren.size(); ++i) {
-      if (i + kPrefetchAhead < mSlots.size()) mSet.Prefetch(mSlots[i + kPrefetchAhead]);
-      if (mSet.InsertAt(mSlots[i], mChildren[i])) {
-        mLayers.Push(mChildren[i]);
+    const Key* const children = mChildren.data();
+    size_t* const slots = mSlots.data();
+    for (size_t i = 0; i < count; ++i) slots[i] = mSet.SlotOf(children[i]);
+    for (size_t i = 0; i < std::min(kPrefetchAhead, count); ++i) mSet.Prefetch(slots[i]);
+    for (size_t i = 0; i < count; ++i) {
+      if (i + kPrefetchAhead < count) mSet.Prefetch(slots[i + kPrefetchAhead]);
+      if (mSet.InsertAt(slots[i], children[i])) {
+        mLayers.Push(children[i]);
         if (mLayers.Size() > mLimits.maxStates) return false;
       }
     }
