@@ -25,7 +25,7 @@ class ExactLayers {
   // Keys of at most `bits` bits (1 to the key's width).
   explicit ExactLayers(int bits = static_cast<int>(sizeof(Key) * 8))
       : mBytes(static_cast<size_t>(bits + 7) / 8),
-        mMask(mBytes >= sizeof(Key) ? ~Key{0} : (Key{1} << (mBytes * 8)) - 1) {}
+        mMask(mBytes >= sizeof(Key) ? static_cast<Key>(~Key{0}) : static_cast<Key>((Key{1} << (mBytes * 8)) - 1)) {}
 
   void Clear() {
     mChunks.clear();

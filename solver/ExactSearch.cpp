@@ -38,7 +38,9 @@ class Searcher {
       most += static_cast<size_t>(codec.ColPlaces(i) - 1 + codec.RowPlaces(i) - 1);
     }
     mChildren.resize(kBatchParents * most);
+    mChildMoves.resize(mChildren.size());
     mSlots.resize(mChildren.size());
+    mTellsMoves = board.BlockCount() < kNoMove / 2;
   }
 
   ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
@@ -56,6 +58,8 @@ class Searcher {
       return Finish(result, EExactOutcome::Solved, 0);
     }
     mLayers.Push(startKey);
+    mMovesNow.assign(1, kNoMove);
+    mMovesNext.clear();
     mLayers.EndLayer();
     mSet.Reset(1);
     mSet.Insert(startKey);
@@ -75,6 +79,8 @@ class Searcher {
         return Finish(result, EExactOutcome::Solved, depth + 1);
       }
       mLayers.EndLayer();
+      mMovesNow.swap(mMovesNext);
+      mMovesNext.clear();
       if (end == PassEnd::StateLimit) return Finish(result, EExactOutcome::StateLimit, depth);
       PrepareSet(depth + 1);
     }
@@ -87,9 +93,26 @@ class Searcher {
     result.mMoves = static_cast<int>(moves);
     result.mStats.mSlideResults = mSlideResults;
     result.mStats.mExpanded = mExpanded;
+    result.mStats.mLookups = mLookups;
     result.mStats.mVisited = mLayers.Size();
     result.mStats.mPeakBytes = mPeakBytes;
     return std::move(result);
+  }
+
+  // A state s was first reached from its parent p by sliding block b along
+  // one axis; every other block stands in s as in p. So every place b can
+  // slide to along that axis from s is a place it could slide to from p in
+  // one move (the free stretch around b is the same in both, b's own cells
+  // never stop it): those children of s are p itself or p's children, all
+  // at most as far from the start as s and already known. Tagging each
+  // state with (b, axis) lets the search skip their look-ups; they are
+  // still counted and goal-tested (a goal among them would have ended the
+  // search a layer earlier).
+  static constexpr uint8_t kNoMove = 0xFF;
+  uint8_t MoveOf(const Child& child) const {
+    if (!mTellsMoves) return kNoMove;
+    const bool vertical = child.dir == GlobalDefine::EMoveDir::Up || child.dir == GlobalDefine::EMoveDir::Down;
+    return static_cast<uint8_t>(child.block * 2 + (vertical ? 1 : 0));
   }
 
   // Expands layer `depth` into the next one. At a goal, its key and its
@@ -106,8 +129,10 @@ class Searcher {
       const size_t last = std::min(end, first + kBatchParents);
       Key* const children = mChildren.data();
       size_t count = 0;
+      uint8_t* const childMoves = mChildMoves.data();
       for (size_t parent = first; parent < last; ++parent) {
         bool goal = false;
+        const uint8_t reached = mMovesNow[parent - mLayers.LayerBegin(depth)];
         mExpander.Expand(mLayers.At(parent), [&](const Child& child) {
           ++slides;
           if (child.goal) {
@@ -115,10 +140,14 @@ class Searcher {
             mGoalKey = child.key;
             return false;
           }
+          const uint8_t move = MoveOf(child);
+          // Known without a look-up: see MoveOf.
+          if (move == reached && reached != kNoMove) return true;
           if (skip && mExpander.MovesLeftAtLeast() > movesLeft) {
             ++skipped;
             return true;
           }
+          childMoves[count] = move;
           children[count++] = child.key;
           return true;
         });
@@ -131,6 +160,7 @@ class Searcher {
       }
       if (passEnd == PassEnd::Goal) break;
       mExpanded += last - first;
+      mLookups += count;
       if (!InsertNew(depth, count)) {
         passEnd = PassEnd::StateLimit;
         break;
@@ -157,6 +187,7 @@ class Searcher {
       if (i + kPrefetchAhead < count) mSet.Prefetch(slots[i + kPrefetchAhead]);
       if (mSet.InsertAt(slots[i], children[i])) {
         mLayers.Push(children[i]);
+        mMovesNext.push_back(mChildMoves[i]);
         if (mLayers.Size() > mLimits.maxStates) return false;
       }
     }
@@ -244,10 +275,11 @@ class Searcher {
   }
 
   void NotePeak() {
-    const size_t bytes = mLayers.MemoryBytes() + mSet.MemoryBytes() +
+    const size_t layers = mLayers.MemoryBytes() + mMovesNow.capacity() + mMovesNext.capacity();
+    const size_t bytes = layers + mSet.MemoryBytes() +
                          mChildren.capacity() * sizeof(Key) +
                          (mSlots.capacity() + mRebuildSlots.capacity()) * sizeof(size_t);
-    mPeakBytes = std::max({mPeakBytes, bytes, mLayers.MemoryBytes() + mSet.PeakBytes()});
+    mPeakBytes = std::max({mPeakBytes, bytes, layers + mSet.PeakBytes()});
   }
 
   Expander mExpander;
@@ -256,12 +288,20 @@ class Searcher {
   ExactLayers<Key> mLayers;
   ExactKeySet<Key> mSet;
   std::vector<Key> mChildren;
+  std::vector<uint8_t> mChildMoves;
+  // By state of the layer being expanded and of the one being built, in
+  // their order: the block that moved to reach it first and along which
+  // axis (see MoveOf). Only a parent's own is ever read.
+  std::vector<uint8_t> mMovesNow;
+  std::vector<uint8_t> mMovesNext;
+  bool mTellsMoves = false;
   std::vector<size_t> mSlots;
   std::vector<size_t> mRebuildSlots;
   Key mGoalKey = 0;
   size_t mGoalParent = 0;
   uint64_t mSlideResults = 0;
   uint64_t mExpanded = 0;
+  uint64_t mLookups = 0;
   uint64_t mSkipped = 0;
   size_t mPeakBytes = 0;
 };

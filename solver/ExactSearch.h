@@ -36,6 +36,9 @@ struct ExactSearchLimits {
 struct ExactSearchStats {
   // Every slide result examined (the goal test ran on each).
   uint64_t mSlideResults = 0;
+  // Slide results looked up in the set of recent states (the others were
+  // known without).
+  uint64_t mLookups = 0;
   // States whose children were derived.
   uint64_t mExpanded = 0;
   // Distinct states met, the start included.

@@ -177,6 +177,7 @@ void LargestShipped(benchmark::State& state) {
   }
   state.counters["visited"] = static_cast<double>(stats.mVisited);
   state.counters["slides"] = static_cast<double>(stats.mSlideResults);
+  state.counters["lookups"] = static_cast<double>(stats.mLookups);
   state.counters["slides/s"] = static_cast<double>(stats.mSlideResults) * static_cast<double>(state.iterations()) / seconds;
   state.counters["peak_MB"] = static_cast<double>(stats.mPeakBytes) / (1024.0 * 1024.0);
   state.counters["bytes/visited"] = BytesPerState(stats);
