@@ -1,6 +1,7 @@
 #include "solver/ExactSearch.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -177,7 +178,7 @@ class Searcher {
     if (!mSet.HasRoomFor(mSet.Size() + count)) {
       // Growing the set in place would hold the old slots and the new ones
       // at once; rebuilding it from the layers holds only the new.
-      RebuildSet(depth, (mSet.Size() + count) * 3 / 2);
+      RebuildSet(depth, (mSet.Size() + count) * 5 / 4);
     }
     const Key* const children = mChildren.data();
     size_t* const slots = mSlots.data();
@@ -275,7 +276,7 @@ class Searcher {
   }
 
   void NotePeak() {
-    const size_t layers = mLayers.MemoryBytes() + mMovesNow.capacity() + mMovesNext.capacity();
+    const size_t layers = mLayers.MemoryBytes() + mMovesNow.size() + mMovesNext.size();
     const size_t bytes = layers + mSet.MemoryBytes() +
                          mChildren.capacity() * sizeof(Key) +
                          (mSlots.capacity() + mRebuildSlots.capacity()) * sizeof(size_t);
@@ -292,8 +293,9 @@ class Searcher {
   // By state of the layer being expanded and of the one being built, in
   // their order: the block that moved to reach it first and along which
   // axis (see MoveOf). Only a parent's own is ever read.
-  std::vector<uint8_t> mMovesNow;
-  std::vector<uint8_t> mMovesNext;
+  // Blocks of a few hundred bytes hold no more than they need.
+  std::deque<uint8_t> mMovesNow;
+  std::deque<uint8_t> mMovesNext;
   bool mTellsMoves = false;
   std::vector<size_t> mSlots;
   std::vector<size_t> mRebuildSlots;
