@@ -134,9 +134,11 @@ void BuildHud(Object* ui, GS_Ready* ready, GS_Game* game) {
 void BuildPlayButtons(Object* ui, GS_Game* game, MoveGuide* guide) {
   Object* gameUI = UiFactory::CreateRect(ui, "GameUI", kCentre, {}, {640, 960})->GetObject();
   gameUI->GetComponent<RectTransform>()->Stretch();
-  Button* pause = RoundButton(gameUI, "PauseBtn", "Sprites/Play/Pause", "", {0, 1}, {62, -62}, 84);
+  // Small enough that the floating gift, which comes closest below the
+  // camera on the widest screens, stays clear of it.
+  Button* pause = RoundButton(gameUI, "PauseBtn", "Sprites/Play/Pause", "", {0, 1}, {60, -60}, 80);
   ClickAction::Bind(pause, [game] { game->OnPauseBtn(); });
-  Button* shot = RoundButton(gameUI, "ScreenShotBtn", "Sprites/Play/Camera", "", {1, 1}, {-62, -62}, 84);
+  Button* shot = RoundButton(gameUI, "ScreenShotBtn", "Sprites/Play/Camera", "", {1, 1}, {-60, -60}, 80);
   ClickAction::Bind(shot, [game] { game->OnTakeScreenShot(); });
 
   Button* undo =

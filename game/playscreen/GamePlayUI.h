@@ -14,6 +14,12 @@ class MoveGuide;
 // services are there when the scene was opened on its own.
 class GamePlayUI {
  public:
+  // The band the board is drawn in, in canvas units: below the level's
+  // heading (title, stars, moves) and above the category bar and the
+  // buttons under the board, with a little air.
+  static constexpr float kHeadingBottom = 228;
+  static constexpr float kControlsTop = 295;
+
   static constexpr int kHudOrder = 0;
   static constexpr int kPauseOrder = 5;
   static constexpr int kResultOrder = 10;

@@ -10,9 +10,11 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/boardview/Board.h"
 #include "game/boardview/BoardPrefabs.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/GS_Ready.h"
@@ -89,16 +91,38 @@ KeyboardPlay* BuildKeyboardPlay() {
 
 }  // namespace
 
+GameScene::BoardView GameScene::FitBoard(float w, float h) {
+  BoardView view;
+  if (w <= 0 || h <= 0) return view;
+  const float aspect = w / h;
+  // The interface canvas as its scaler sizes it, in canvas units.
+  const float canvasScale = CanvasScaler::ScaleWithScreenSize({w, h}, {640, 960}, aspect > 0.6666667f ? 1.0f : 0.0f);
+  const float canvasHeight = h / canvasScale;
+  const float top = canvasHeight / 2 - GamePlayUI::kHeadingBottom, bottom = GamePlayUI::kControlsTop - canvasHeight / 2;
+  // The board's scale as the board view sets it (the screen-ratio factor).
+  const float scale = std::min(Board::ScreenScaleFactor(w, h), aspect / 0.6666667f);
+  const float outer = (BoardPrefabs::kInnerSize + 2 * BoardPrefabs::kBorder) * scale;
+  const float band = top - bottom;
+  if (band > 0) view.orthographicSize = std::max(kViewSize, outer * canvasHeight / (2 * band));
+  const float unitsPerWorld = canvasHeight / (2 * view.orthographicSize);
+  const float half = outer * unitsPerWorld / 2;
+  const float centre = std::clamp(kBoardY * unitsPerWorld, std::min(bottom + half, top - half), top - half);
+  view.boardY = centre / unitsPerWorld;
+  return view;
+}
+
 void GameScene::Build() {
   BoardPrefabs::RegisterAll();
   Object* cameraObject = Object::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->SetLocalPosition({0, 0, -10});
-  const Camera* camera = cameraObject->AddComponent<Camera>();
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  const BoardView view = FitBoard(Screen::Width(), Screen::Height());
+  camera->mOrthographicSize = view.orthographicSize;
   BuildBackdrop(*camera);
 
   Object* boardPlace = Object::Create("BoardCreatePosition");
-  boardPlace->SetLocalPosition({0, kBoardY, 0});
+  boardPlace->SetLocalPosition({0, view.boardY, 0});
   MoveGuide* guide = BuildMoveGuide();
   KeyboardPlay* keyboard = BuildKeyboardPlay();
 
