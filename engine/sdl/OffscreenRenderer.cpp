@@ -27,14 +27,32 @@ void OffscreenRenderer::DrawScene(World& world, Vector2 screenSize) {
 
 void OffscreenRenderer::Present(World& world, Vector2 screenSize) {
   FrameComposer::ComposeOverlay(world, screenSize, mList);
-  const int w = static_cast<int>(screenSize.x), h = static_cast<int>(screenSize.y);
-  if (!mFrame || mFrame->Width() != w || mFrame->Height() != h)
-    mFrame = std::make_unique<OffscreenFrame>(w, h, mFontPath);
+  mPendingWidth = static_cast<int>(screenSize.x);
+  mPendingHeight = static_cast<int>(screenSize.y);
+  mPending = true;
+  // An overlay (the editor's panels) renders its own frame's state into the
+  // renderer, so it cannot wait for a later look.
+  if (SdlOverlay::Current()) DrawPending();
+}
+
+void OffscreenRenderer::DrawPending() {
+  if (!mPending) return;
+  mPending = false;
+  if (!mFrame || mFrame->Width() != mPendingWidth || mFrame->Height() != mPendingHeight)
+    mFrame = std::make_unique<OffscreenFrame>(mPendingWidth, mPendingHeight, mFontPath);
   mFrame->Draw(mList);
   if (SdlOverlay* overlay = SdlOverlay::Current(); overlay && mFrame->Renderer()) overlay->Render(mFrame->Renderer());
 }
 
-RgbImage OffscreenRenderer::CaptureFrame() { return mFrame ? mFrame->Capture() : RgbImage{}; }
+OffscreenFrame* OffscreenRenderer::Frame() {
+  DrawPending();
+  return mFrame.get();
+}
+
+RgbImage OffscreenRenderer::CaptureFrame() {
+  DrawPending();
+  return mFrame ? mFrame->Capture() : RgbImage{};
+}
 
 bool OffscreenRenderer::SaveScreenshot(const std::string& path) {
   const RgbImage image = CaptureFrame();

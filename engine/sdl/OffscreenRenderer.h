@@ -13,8 +13,10 @@ class HeadlessBackend;
 class OffscreenFrame;
 
 // Gives the headless backend real pictures: each frame is composed from the
-// world and drawn in software at the backend's screen size. Attaches itself
-// to the backend and becomes the frame source for screenshots while alive.
+// world at the backend's screen size, and drawn in software only when its
+// pixels are asked for (a capture, a screenshot, a look at the frame), since
+// most headless frames are never looked at. Attaches itself to the backend
+// and becomes the frame source for screenshots while alive.
 class OffscreenRenderer : public FrameRenderer, public FrameSource {
  public:
   explicit OffscreenRenderer(HeadlessBackend& backend);
@@ -27,13 +29,19 @@ class OffscreenRenderer : public FrameRenderer, public FrameSource {
   bool SaveScreenshot(const std::string& path);
 
   const DrawList& LastDrawList() const { return mList; }
-  OffscreenFrame* Frame() { return mFrame.get(); }
+  // The last presented frame, drawn; null before the first.
+  OffscreenFrame* Frame();
 
  private:
+  // Draws the last presented list if it has not been drawn yet.
+  void DrawPending();
+
   HeadlessBackend& mBackend;
   std::unique_ptr<OffscreenFrame> mFrame;
   DrawList mList;
   std::string mFontPath;
+  bool mPending = false;
+  int mPendingWidth = 0, mPendingHeight = 0;
 };
 
 }  // namespace Engine
