@@ -49,6 +49,11 @@ Graphic* EventSystem::RaycastTop(Vector2 screenPoint) {
   return nullptr;
 }
 
+Component* EventSystem::PressTargetAt(Vector2 screenPoint) {
+  Graphic* hit = RaycastTop(screenPoint);
+  return hit ? FindHandler(hit->GetObject(), &PointerHandler::TakesPress) : nullptr;
+}
+
 bool EventSystem::IsPointerOverUi() {
   return gCurrent && RaycastTop(Input::Current().GetPointerPosition()) != nullptr;
 }

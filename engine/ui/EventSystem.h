@@ -23,6 +23,8 @@ class EventSystem : public Component {
   static bool IsPointerOverUi();
   // The top-most graphic under a screen point over every canvas, or null.
   static Graphic* RaycastTop(Vector2 screenPoint);
+  // The widget a press at a screen point would go to, or null.
+  static Component* PressTargetAt(Vector2 screenPoint);
 
  protected:
   void OnCreated() override;

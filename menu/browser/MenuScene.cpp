@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -304,6 +305,8 @@ void MenuScene::Build() {
   cameraObject->SetLocalPosition({0, 0, -10});
   cameraObject->AddComponent<Camera>()->mBackgroundColor = Color::FromBytes(0x1C, 0x14, 0x2A);
   Object::Create("AutoReturnStartScene")->AddComponent<AutoReturnStartScene>();
+  // The menus' buttons answer the arrow keys and Return, and so a controller.
+  Object::Create("FocusNavigator")->AddComponent<Engine::FocusNavigator>();
 
   Canvas* canvas = UiFactory::CreateCanvas("Canvas");
   Object* root = canvas->GetObject();

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,8 @@ AwardMgr* AwardScene::Create() {
   rays->mRaycastTarget = false;
 
   auto* mgr = root->AddComponent<AwardMgr>();
+  // The award's button answers Return, and so a controller.
+  Object::Create("FocusNavigator")->AddComponent<Engine::FocusNavigator>();
   Image* dialog = UiFactory::CreateImage(root, "AwardDialog", sprites.Find("Sprites/UI/Panel"), kCentre, {0, -10},
                                          {600, 700}, true);
   Object* d = dialog->GetObject();

@@ -33,3 +33,24 @@ TEST_F(GamepadPlayTest, StartPausesXUndoesAndYOfAControllerPluggedInAgainUsesAHi
   EXPECT_EQ(report["state"], "Game");
   EXPECT_TRUE(report["errors"].empty()) << report.dump();
 }
+
+// The whole game from launch with the controller alone: the daily award, the
+// title screen, level 1 (a new player's tap on Play goes on with it), back
+// to the browser from the win screen, and level 2 picked there. The first
+// push in a menu shows the focus ring on the button nearest the middle.
+TEST_F(GamepadPlayTest, FromTheLogoThroughTheMenusToALevelWithTheControllerAlone) {
+  const std::string script =
+      "wait 6.5\npad a\npad a\nwait 3\nexpect-state Start\n"  // the focus on Claim, then claimed
+      "pad a\npad a\nwait 2\nexpect-state Game\n"             // the focus on Play, then pressed
+      "pad dpup\npad a\npad dpup\npad a\nwait 0.5\n"
+      "stick right\npad a\npad dpright\npad dpright\npad dpright\npad a\nwait 4\nexpect-state Result\n"
+      "pad b\nwait 1.5\nexpect-state Level\n"                  // back to the categories
+      "pad dpdown\npad dpup\npad a\nwait 1\n"                  // the focus on the second, up to the first, opened
+      "pad dpright\npad dpup\npad a\nwait 2\n"                 // level 6 in the middle, up to level 2, played
+      "expect-state Game\n";
+  ASSERT_EQ(Run({}, script), 0) << err.str();
+  const auto report = Report();
+  EXPECT_EQ(report["scene"], "Game");
+  EXPECT_EQ(report["level"], 2);
+  EXPECT_TRUE(report["errors"].empty()) << report.dump();
+}
