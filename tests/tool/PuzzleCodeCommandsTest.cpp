@@ -63,3 +63,13 @@ TEST(PuzzleCodeCommands, CodesThatAreNoPuzzleOrNoTaskAreRefused) {
   }
   EXPECT_FALSE(std::filesystem::exists(out)) << "nothing is written for a refused code";
 }
+
+TEST(DailyCommand, PrintsTheDatesPuzzleAndRefusesNoDate) {
+  const ToolResult daily = RunTool({"daily", "2026-12-21"});
+  ASSERT_EQ(daily.code, 0) << daily.err;
+  EXPECT_NE(daily.out.find("date: 2026-12-21\ncode: 1GGBBAAUpAAAHBHAQ\nshortest solution: 17 moves\n"), std::string::npos)
+      << daily.out;
+  const ToolResult bad = RunTool({"daily", "2026-02-30"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_EQ(bad.err, "shunt-tool daily: not a date: 2026-02-30 (see 'shunt-tool help daily')\n");
+}

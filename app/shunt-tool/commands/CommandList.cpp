@@ -17,6 +17,7 @@ ToolCommand MakeIconCommand();
 ToolCommand MakeUnsolveCommand();
 ToolCommand MakeCodeCommand();
 ToolCommand MakeFromCodeCommand();
+ToolCommand MakeDailyCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -24,6 +25,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeHashCommand(),      MakeSyncMovesCommand(),  MakeRepeatedBoardsCommand(), MakeSolveCommand(),
       MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
       MakeIconCommand(),
-      MakeUnsolveCommand(),   MakeCodeCommand(),       MakeFromCodeCommand(),
+      MakeUnsolveCommand(),   MakeCodeCommand(),       MakeFromCodeCommand(),       MakeDailyCommand(),
   };
 }
