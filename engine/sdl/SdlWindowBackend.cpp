@@ -7,6 +7,7 @@
 #include "engine/graphics/FrameComposer.h"
 #include "engine/input/AppEvents.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlOverlay.h"
@@ -28,10 +29,18 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
   mDrawer = std::make_unique<SdlDrawer>(mRenderer, FontLocator::FindCjkFont());
   mLastCounter = SDL_GetPerformanceCounter();
   FrameSource::SetCurrent(this);
+  Clipboard::Connect([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                     [] {
+                       char* text = SDL_GetClipboardText();
+                       std::string copy = text ? text : "";
+                       SDL_free(text);
+                       return copy;
+                     });
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
   if (FrameSource::Current() == this) FrameSource::SetCurrent(nullptr);
+  Clipboard::Connect(nullptr, nullptr);
   mDrawer.reset();
   if (mRenderer) SDL_DestroyRenderer(mRenderer);
   mFrame.reset();

@@ -198,6 +198,10 @@ PauseUI* BuildPause(GS_Game* game) {
   Label(watch->GetObject(), "Label", StringMgr::Get("暂停看视频"), 24, kCentre, {28, 2}, {320, 60}, Color::White());
   ClickAction::Bind(watch, [pause] { pause->OnWatchAdBtn(); });
   pause->m_WatchAdBtn = watch;
+  // The board's puzzle code, to share it.
+  pause->m_CodeText = Label(p, "CodeText", "", 22, kCentre, {-50, -258}, {300, 36}, kPlum);
+  ClickAction::Bind(WideButton(p, "CopyCodeBtn", "Sprites/UI/ButtonBlue", "Copy", {160, -258}, {100, 44}),
+                    [pause] { pause->OnCopyCodeBtn(); });
   game->m_PauseUI = root;
   return pause;
 }

@@ -2,7 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/playscreen/GameLogic.h"
 #include "game/playscreen/MenuReturn.h"
 #include "game/playscreen/PanelMotion.h"
 #include "rewards/ads/AdManager.h"
@@ -18,6 +22,7 @@ void PauseUI::OnShown() {
   mClosing = false;
   if (HasStarted()) PanelMotion::PlayShow(m_PausePanel, mInitPos);
   if (m_WatchAdBtn) m_WatchAdBtn->SetInteractable(AdManager::IsAwardedAdValid());
+  if (m_CodeText) m_CodeText->mText = GameLogic::mInstance ? GameLogic::mInstance->CurBoardCode() : std::string();
 }
 
 void PauseUI::PlayCloseAnimation(float animTime) { PanelMotion::PlayClose(m_PausePanel, mInitPos, animTime); }
@@ -42,6 +47,14 @@ void PauseUI::OnReplayBtn() {
 
 void PauseUI::OnReturnMenuBtn() {
   CloseThen([] { MenuReturn::LoadMenu(); });
+}
+
+void PauseUI::OnCopyCodeBtn() {
+  if (!GameLogic::mInstance) return;
+  const std::string code = GameLogic::mInstance->CurBoardCode();
+  if (code.empty()) return;
+  Engine::Clipboard::SetText(code);
+  Engine::Log::Info("Puzzle code copied: " + code);
 }
 
 void PauseUI::OnWatchAdBtn() {

@@ -6,10 +6,12 @@
 namespace Engine {
 class Button;
 class Object;
+class Text;
 }  // namespace Engine
 
-// The pause panel: continue, replay, back to the menu, and two hint items
-// for a watched video. The game goes on behind it; the picker ignores
+// The pause panel: continue, replay, back to the menu, two hint items for a
+// watched video, and the puzzle code of the board with a button that copies
+// it, to share the puzzle. The game goes on behind it; the picker ignores
 // presses on the panel.
 class PauseUI : public Engine::Component {
  public:
@@ -18,6 +20,7 @@ class PauseUI : public Engine::Component {
   // Scene data.
   Engine::Button* m_WatchAdBtn = nullptr;
   Engine::Object* m_PausePanel = nullptr;
+  Engine::Text* m_CodeText = nullptr;
 
   Engine::Vector3 mInitPos;
 
@@ -25,6 +28,8 @@ class PauseUI : public Engine::Component {
   void OnReplayBtn();
   void OnReturnMenuBtn();
   void OnWatchAdBtn();
+  // Puts the board's puzzle code on the clipboard.
+  void OnCopyCodeBtn();
   void PlayCloseAnimation(float animTime);
   bool IsClosing() const { return mClosing; }
 

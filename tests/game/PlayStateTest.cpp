@@ -4,7 +4,9 @@
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/World.h"
+#include "board/PuzzleCode.h"
 #include "engine/log/LogCapture.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -427,4 +429,25 @@ TEST_F(PlayStateTest, EscapeClosesTheDemoVideoAndNothingBeneathIt) {
   EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf()) << "and leaves the pause panel under it alone";
   game.RunFrames(60 * 6);
   EXPECT_EQ(GlobalData::TipItemCount(), hints) << "a video closed early gives nothing";
+}
+
+TEST_F(PlayStateTest, ThePausePanelShowsTheBoardsCodeAndCopiesItForAnotherPlay) {
+  Play(3);
+  const std::string code = DataOfBoard::PuzzleCode::Encode(*board->mBoardData);
+  ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 1));
+  Game()->OnPauseBtn();
+  game.RunFrames(2);
+  auto* pause = State<PauseUI>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->m_CodeText->mText, code) << "the code of the level's start, not of the board now";
+  pause->OnCopyCodeBtn();
+  EXPECT_EQ(Engine::Clipboard::Text(), code);
+
+  std::string error;
+  ASSERT_TRUE(GameLogic::LoadBoardCode(Engine::Clipboard::Text(), &error)) << error;
+  ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && GameLogic::mCurLevelData == nullptr; }, 120));
+  EXPECT_EQ(Logic()->CurBoardCode(), code);
+  EXPECT_FALSE(GameLogic::LoadBoardCode("1FF", &error));
+  EXPECT_EQ(error, "the board has no red block");
+  GameLogic::sBoardCode.clear();
 }
