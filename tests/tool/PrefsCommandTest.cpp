@@ -98,9 +98,61 @@ TEST_F(PrefsCommandTest, AnUnusableFileIsReportedAndLeftAlone) {
   }
 }
 
-TEST_F(PrefsCommandTest, AMissingFileIsAnEmptyStore) {
-  ToolResult dump = Run({"dump"});
-  EXPECT_EQ(dump.code, 0);
-  EXPECT_EQ(dump.out, "");
+// A mistyped path must not read as a fresh player's defaults, nor grow a
+// tree of folders when written.
+TEST_F(PrefsCommandTest, AMissingFileIsAnErrorToReadAndIsCreatedOnlyInAFolderThatExists) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"dump"}, {"dump", "--progress"}, {"get", "CurLevel"}}) {
+    ToolResult r = Run(args);
+    EXPECT_EQ(r.code, 2) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+    EXPECT_EQ(r.err, "shunt-tool prefs: '" + File() + "': no such file\n") << args[0];
+  }
   EXPECT_FALSE(std::filesystem::exists(File())) << "reading never creates the file";
+
+  const std::string deep = mDir.File("no/such/dir/p.txt");
+  ToolResult refused = RunTool({"prefs", "set", "CurLevel", "2", "--file", deep});
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_EQ(refused.err, "shunt-tool prefs: '" + deep + "': no such folder '" + mDir.File("no/such/dir") + "'\n");
+  EXPECT_FALSE(std::filesystem::exists(mDir.File("no")));
+
+  EXPECT_EQ(Run({"set", "CurLevel", "2"}).code, 0);
+  EXPECT_EQ(Run({"get", "CurLevel"}).out, "2\n");
+}
+
+// The game reads a value it cannot parse as 0 and carries on.
+TEST_F(PrefsCommandTest, SetTakesOnlyAValueTheKeysKindReadsBack) {
+  const struct {
+    const char* key;
+    const char* value;
+    const char* wanted;  // empty: taken
+  } cases[] = {
+      {"CurLevel", "abc", "a whole number from -2147483648 to 2147483647"},
+      {"CurLevel", "2147483648", "a whole number from -2147483648 to 2147483647"},
+      {"CurLevel", "12x", "a whole number from -2147483648 to 2147483647"},
+      {"CurLevel", "", "a whole number from -2147483648 to 2147483647"},
+      {"CurLevel", "-3", ""},
+      {"StartCount_4", "1.5", "a whole number from -2147483648 to 2147483647"},
+      {"LastShowAwardedAdDate", "9223372036854775807", ""},
+      {"LastShowAwardedAdDate", "9223372036854775808", "a whole number from -9223372036854775808 to 9223372036854775807"},
+      {"AudioVol", "0.25", ""},
+      {"AudioVol", "1e39", "a finite number"},
+      {"AudioVol", "nan", "a finite number"},
+      {"TotalOnlineTime", "1e300", ""},
+      {"TotalOnlineTime", "inf", "a finite number"},
+      {"IsBest_3", "yes", "1 or 0"},
+      {"AdIsOff", "2", "1 or 0"},
+      {"AdIsOff", "0", ""},
+      {"SomeToolKey", "anything", ""},
+  };
+  for (const auto& c : cases) {
+    ToolResult r = Run({"set", c.key, c.value});
+    if (*c.wanted == '\0') {
+      EXPECT_EQ(r.code, 0) << c.key << " " << c.value << ": " << r.err;
+      EXPECT_EQ(Run({"get", c.key}).out, std::string(c.value) + "\n");
+      continue;
+    }
+    EXPECT_EQ(r.code, 2) << c.key << " " << c.value;
+    EXPECT_EQ(r.err, std::string("shunt-tool prefs: ") + c.key + " takes " + c.wanted + ", not '" + c.value + "'\n");
+  }
+  EXPECT_EQ(Run({"get", "CurLevel"}).out, "-3\n") << "a refused value changes nothing";
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/shunt-tool/toolkit/JsonText.h"
 #include "app/shunt-tool/commands/ProgressReport.h"
 #include "harness/ToolArgs.h"
@@ -30,7 +32,10 @@ constexpr const char* kHelp =
     "      hint items and last level (defaults for missing keys), the star total, and per\n"
     "      category its lock state, passed level, playable levels and won levels.\n"
     "get   prints the value of one key; exit status 1 when it is not set.\n"
-    "set   stores one value and saves the file.\n";
+    "set   stores one value and saves the file, which it creates when missing (in a\n"
+    "      folder that exists). A key of the game takes a value of its kind: a whole\n"
+    "      number in range, a finite number, or 1 or 0.\n"
+    "dump and get end with status 2 when the file does not exist.\n";
 
 int Fail(ToolIO& io, const std::string& what) {
   io.err << "shunt-tool prefs: " << what << "\n";
@@ -38,13 +43,25 @@ int Fail(ToolIO& io, const std::string& what) {
 }
 
 // The store of the file, read as it is: an unusable file is reported, never
-// moved aside or overwritten.
-std::unique_ptr<PrefsStore> OpenStore(const ToolArgs& args, ToolIO& io) {
+// moved aside or overwritten. A missing file is an error unless the command
+// is to create it, and then only in a folder that exists: a mistyped path
+// must not read as a fresh player, nor grow a tree of folders.
+std::unique_ptr<PrefsStore> OpenStore(const ToolArgs& args, ToolIO& io, bool create = false) {
   auto store = std::make_unique<PrefsStore>(args.ValueOr("file", PrefsStore::DefaultPath()));
   std::string why;
   const PrefsStore::LoadResult result = store->Load(&why);
   if (result == PrefsStore::LoadResult::Corrupt || result == PrefsStore::LoadResult::Unreadable) {
     Fail(io, "'" + store->Path() + "' is not a usable preferences file: " + why);
+    return nullptr;
+  }
+  if (result == PrefsStore::LoadResult::Missing && !create) {
+    Fail(io, "'" + store->Path() + "': no such file");
+    return nullptr;
+  }
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(store->Path()).parent_path();
+  if (result == PrefsStore::LoadResult::Missing && !std::filesystem::is_directory(folder, ec)) {
+    Fail(io, "'" + store->Path() + "': no such folder '" + folder.string() + "'");
     return nullptr;
   }
   return store;
@@ -104,11 +121,18 @@ int Get(const ToolArgs& args, ToolIO& io) {
 
 int Set(const ToolArgs& args, ToolIO& io) {
   if (args.Positionals().size() != 2) return Fail(io, "set takes a key and a value (see --help)");
-  auto store = OpenStore(args, io);
-  if (!store) return kToolBadInput;
   const std::string& key = args.Positionals()[0];
+  const std::string& value = args.Positionals()[1];
+  // The game would read a value it cannot parse as 0 and carry on.
+  if (const auto kind = PrefsKeyList::KindOf(key)) {
+    if (std::string wanted = PrefsKeyList::ValueProblem(*kind, value); !wanted.empty()) {
+      return Fail(io, key + " takes " + wanted + ", not '" + value + "'");
+    }
+  }
+  auto store = OpenStore(args, io, true);
+  if (!store) return kToolBadInput;
   if (!PrefsKeyList::IsKnown(key)) io.err << "shunt-tool prefs: note: " << key << " is not one of the game's keys\n";
-  store->SetString(CryptoPrefs::GetHash(key), CryptoPrefs::Encrypt(args.Positionals()[1]));
+  store->SetString(CryptoPrefs::GetHash(key), CryptoPrefs::Encrypt(value));
   ToolLogForward log(io.err);
   return store->Save() ? kToolOk : kToolFailed;
 }
