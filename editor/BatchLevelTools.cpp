@@ -8,6 +8,7 @@
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
 #include "editor/RecycledLevels.h"
+#include "engine/io/AtomicFileTemps.h"
 #include "engine/log/Log.h"
 #include "game/boardview/BoardLoader.h"
 #include "game/boardview/IOHelper.h"
@@ -63,7 +64,14 @@ class BatchLevelTools::JobScope {
 
 BatchLevelTools::BatchLevelTools(int processorCount)
     : mBuildWorkerLimit(std::max(1, processorCount - 1)),
-      mWorkers(std::make_unique<Engine::ThreadPool>(mBuildWorkerLimit)) {}
+      mWorkers(std::make_unique<Engine::ThreadPool>(mBuildWorkerLimit)) {
+  // A save cut short by a kill leaves its temporary file beside the level
+  // until that level is saved again, perhaps never; the editor and the batch
+  // tools that write these folders clear what writers that are gone left.
+  for (const char* folder : {BoardLoader::kDevelopmentFolder, PreviewCreator::kPreviewFolder}) {
+    Engine::AtomicFileTemps::RemoveLeftoversIn(folder);
+  }
+}
 
 BatchLevelTools::~BatchLevelTools() {
   Stop();

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <vector>
 
@@ -46,14 +47,16 @@ long AtomicFileTemps::WriterOf(const std::string& path, const std::string& name)
   return value > 0 ? value : 0;
 }
 
-int AtomicFileTemps::RemoveLeftovers(const std::string& path) {
+namespace {
+
+// Removes the files of `folder` whose writer, as `writerOf` reads it from the
+// name, no longer runs.
+int RemoveDeadWriters(const std::filesystem::path& folder, const std::function<long(const std::string&)>& writerOf) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::path(path).parent_path();
-  if (folder.empty()) folder = ".";
   std::vector<fs::path> leftovers;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const long pid = WriterOf(path, it->path().filename().string());
+    const long pid = writerOf(it->path().filename().string());
     if (pid == 0 || pid == ::getpid() || IsRunning(pid)) continue;
     leftovers.push_back(it->path());
   }
@@ -64,6 +67,21 @@ int AtomicFileTemps::RemoveLeftovers(const std::string& path) {
     if (fs::is_regular_file(fs::symlink_status(leftover, removing)) && fs::remove(leftover, removing)) ++removed;
   }
   return removed;
+}
+
+}  // namespace
+
+int AtomicFileTemps::RemoveLeftovers(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  return RemoveDeadWriters(folder, [&](const std::string& name) { return WriterOf(path, name); });
+}
+
+int AtomicFileTemps::RemoveLeftoversIn(const std::string& folder) {
+  return RemoveDeadWriters(folder, [](const std::string& name) {
+    const size_t tmp = name.rfind(".tmp");
+    return tmp == std::string::npos || tmp == 0 ? 0 : WriterOf(name.substr(0, tmp), name);
+  });
 }
 
 }  // namespace Engine

@@ -19,6 +19,10 @@ class AtomicFileTemps {
   // Removes the temporary files of `path` left by processes that no longer
   // run; those of this process and of live ones stay. Answers how many went.
   static int RemoveLeftovers(const std::string& path);
+  // The same for every file of `folder`: what a tool that writes many files
+  // there clears when it starts, since a file whose save was cut short may
+  // not be saved again for a long time.
+  static int RemoveLeftoversIn(const std::string& folder);
 
   // The writer's process id in a temporary name of `path`, or 0 when the
   // name is no such temporary name.

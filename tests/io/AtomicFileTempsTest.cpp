@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,24 +9,12 @@
 #include "engine/io/AtomicFileTemps.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/TempFolder.h"
 
 using Engine::AtomicFileTemps;
 using Engine::BinaryReader;
 using Engine::BinaryWriter;
-
-namespace {
-
-// The id of a process that has ended (and been reaped).
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
-}  // namespace
 
 TEST(AtomicFileTemps, OnlyTheLeftoversOfEndedWritersGo) {
   TempFolder dir;
@@ -57,6 +44,23 @@ TEST(AtomicFileTemps, OnlyTheLeftoversOfEndedWritersGo) {
   std::vector<std::string> expected = kept;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(dir.Names(), expected);
+}
+
+TEST(AtomicFileTemps, AFoldersLeftoversOfEndedWritersGoWhateverTheirFile) {
+  TempFolder dir;
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string live = std::to_string(getppid());
+  for (const std::string& name : std::vector<std::string>{"12.bytes", "12.bytes.tmp" + ended + "_0", "7.bytes.tmp" + ended + "_3",
+                                  "7.png.tmp" + ended + "_0", "9.bytes.tmp" + live + "_0", ".tmp" + ended + "_0",
+                                  "8.bytes.tmp" + ended + "_x"}) {
+    dir.Write(name, "x");
+  }
+  EXPECT_EQ(AtomicFileTemps::RemoveLeftoversIn(dir.Path().string()), 3);
+  std::vector<std::string> expected = {"12.bytes", "9.bytes.tmp" + live + "_0", ".tmp" + ended + "_0",
+                                       "8.bytes.tmp" + ended + "_x"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(AtomicFileTemps::RemoveLeftoversIn(dir.File("missing")), 0);
 }
 
 TEST(AtomicFileTemps, ASaveClearsTheLeftoversOfItsFile) {
