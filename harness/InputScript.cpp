@@ -1,39 +1,64 @@
 #include "harness/InputScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 #include "engine/io/NumberText.h"
+#include "engine/sdl/SdlKeyNames.h"
 #include "engine/sdl/VirtualGamepad.h"
 
 namespace {
 
 // What each command takes: numbers first (the last `optionalNumbers` of them
-// may be left out), then words.
+// may be left out), then words. Every number has a bound, as the command
+// line's --frames has: a script is a test or a bug report, and a number past
+// any sensible one (a wait of 1e300 seconds, a drag of 36000000) would run
+// for ever or overflow what it is turned into.
 struct Shape {
   int numbers = 0;
   int optionalNumbers = 0;
   int words = 0;
   int optionalWords = 0;
   bool wholeNumbers = false;
+  // The largest value of each number.
+  std::vector<double> maxima;
 };
+
+constexpr double kMaxSeconds = InputScript::kMaxWaitSeconds;
+constexpr double kMaxFrames = InputScript::kMaxFrames;
+constexpr double kMaxPixel = InputScript::kMaxCoordinate;
+constexpr double kMaxDrag = InputScript::kMaxDragSeconds;
+constexpr double kMaxCell = InputScript::kMaxCell;
 
 const std::map<std::string, Shape>& Shapes() {
   static const std::map<std::string, Shape> kShapes{
-      {"wait", {1, 0, 0, 0, false}},         {"frames", {1, 0, 0, 0, true}},      {"down", {2, 0, 0, 0, false}},
-      {"move", {2, 0, 0, 0, false}},         {"up", {2, 0, 0, 0, false}},         {"click", {2, 0, 0, 0, false}},
-      {"drag", {5, 1, 0, 0, false}},         {"key", {0, 0, 1, 8, false}},        {"drag-cell", {4, 0, 0, 0, true}},
-      {"click-object", {0, 0, 1, 0, false}}, {"screenshot", {0, 0, 1, 0, false}}, {"expect-state", {0, 0, 1, 0, false}},
-      {"click-cell", {2, 0, 0, 0, true}},    {"type", {0, 0, 1, 63, false}},      {"pad", {0, 0, 1, 0, false}},
-      {"stick", {0, 0, 1, 0, false}},
+      {"wait", {1, 0, 0, 0, false, {kMaxSeconds}}},
+      {"frames", {1, 0, 0, 0, true, {kMaxFrames}}},
+      {"down", {2, 0, 0, 0, false, {kMaxPixel, kMaxPixel}}},
+      {"move", {2, 0, 0, 0, false, {kMaxPixel, kMaxPixel}}},
+      {"up", {2, 0, 0, 0, false, {kMaxPixel, kMaxPixel}}},
+      {"click", {2, 0, 0, 0, false, {kMaxPixel, kMaxPixel}}},
+      {"drag", {5, 1, 0, 0, false, {kMaxPixel, kMaxPixel, kMaxPixel, kMaxPixel, kMaxDrag}}},
+      {"key", {0, 0, 1, 8, false, {}}},
+      {"drag-cell", {4, 0, 0, 0, true, {kMaxCell, kMaxCell, kMaxCell, kMaxCell}}},
+      {"click-object", {0, 0, 1, 0, false, {}}},
+      {"screenshot", {0, 0, 1, 0, false, {}}},
+      {"expect-state", {0, 0, 1, 0, false, {}}},
+      {"click-cell", {2, 0, 0, 0, true, {kMaxCell, kMaxCell}}},
+      {"type", {0, 0, 1, 63, false, {}}},
+      {"pad", {0, 0, 1, 0, false, {}}},
+      {"stick", {0, 0, 1, 0, false, {}}},
   };
   return kShapes;
 }
 
-bool ParseNumber(const std::string& word, bool whole, double& value) {
-  if (!Engine::NumberText::Parse(word, &value) || !std::isfinite(value) || value < 0) return false;
+bool ParseNumber(const std::string& word, bool whole, double max, double& value) {
+  if (!Engine::NumberText::Parse(word, &value) || !std::isfinite(value) || value < 0 || value > max) return false;
   return !whole || value == std::floor(value);
 }
 
@@ -48,6 +73,12 @@ std::optional<std::pair<int, int>> InputScript::StickDirection(const std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  // A folder opens as an empty stream here: it would run as a script of no lines.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = path + ": is a folder, not a script";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = path + ": cannot be read";
@@ -94,9 +125,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& path, const std
     const int numbers = s.words > 0 || s.optionalWords > 0 ? s.numbers : std::min(s.numbers, given);
     for (int i = 0; i < numbers; ++i, ++next) {
       double value = 0;
-      if (!ParseNumber(tokens[next], s.wholeNumbers, value)) {
+      const double max = s.maxima[static_cast<size_t>(i)];
+      if (!ParseNumber(tokens[next], s.wholeNumbers, max, value)) {
         return fail("'" + tokens[next] + "' is not a " + (s.wholeNumbers ? "whole number" : "number") +
-                    " of at least 0");
+                    " from 0 to " + std::to_string(static_cast<long long>(max)));
       }
       command.numbers.push_back(value);
     }
@@ -108,6 +140,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& path, const std
       command.words = {line.substr(start, end - start + 1)};
     }
     if (command.name == "key") {
+      // A key of no name would be pressed and released without anything
+      // happening, and the script would pass for a test of it.
+      if (!Engine::SdlKeyNames::Canonical(command.words[0])) return fail("unknown key '" + command.words[0] + "'");
       for (size_t i = 1; i < command.words.size(); ++i) {
         std::istringstream parts(command.words[i]);
         for (std::string part; std::getline(parts, part, '+');) {

@@ -14,12 +14,22 @@
 //   click-cell R C · type TEXT (the rest of the line, into the focused field)
 //   pad BUTTON (a controller button by SDL's name: a, b, x, y, start, dpup…;
 //   pad unplug pulls the controller out) · stick left|right|up|down
-// Modifiers are ctrl, shift, alt (several joined with '+' or given apart).
+// Modifiers are ctrl, shift, alt (several joined with '+' or given apart);
+// NAME is a key's name in any letter case ("space", "Escape", "z"). Every
+// number is at least 0 and at most its bound below.
 class InputScript {
  public:
   static constexpr float kLogicalWidth = 576;
   static constexpr float kLogicalHeight = 1024;
   static constexpr float kDefaultDragSeconds = 0.3f;
+  // The bounds of the numbers: an hour of waiting, the command line's most
+  // frames, a coordinate far off any screen, a drag of ten minutes, the last
+  // row or column of the largest board.
+  static constexpr double kMaxWaitSeconds = 3600;
+  static constexpr double kMaxFrames = 1000000;
+  static constexpr double kMaxCoordinate = 100000;
+  static constexpr double kMaxDragSeconds = 600;
+  static constexpr double kMaxCell = 7;
 
   struct Command {
     int line = 0;

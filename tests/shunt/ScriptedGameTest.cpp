@@ -117,7 +117,7 @@ TEST_F(ScriptedGameTest, LinesThatCannotBeCarriedOutEndWithThreeAndSayWhich) {
     const char* says;
   };
   for (const Case& c : {Case{"wait 1\nexpect-state Result\n", "script.txt:2: expected the state Result, but it is Game"},
-                        Case{"frames 2\ndrag-cell 0 0 9 0\n", "script.txt:2: cell (9, 0) is not on the 5x5 board"},
+                        Case{"frames 2\ndrag-cell 0 0 6 0\n", "script.txt:2: cell (6, 0) is not on the 5x5 board"},
                         Case{"click-object NoSuchButton\n", "script.txt:1: no shown object named NoSuchButton"}}) {
     EXPECT_EQ(Run({"--level", "1"}, c.script), 3) << c.script;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
@@ -134,6 +134,21 @@ TEST_F(ScriptedGameTest, BadArgumentsAndBadLinesEndWithTwo) {
   EXPECT_NE(err.str().find("no store named bazaar (demo or none)"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"--level", "1"}, "wait 1\njump 3 4\n"), 2);
   EXPECT_NE(err.str().find("script.txt:2: unknown command 'jump'"), std::string::npos) << err.str();
+  EXPECT_EQ(Run({"--level", "1"}, "key NoSuchKey\n"), 2);
+  EXPECT_NE(err.str().find("script.txt:1: unknown key 'NoSuchKey'"), std::string::npos) << err.str();
+  EXPECT_EQ(Run({"--level", "1"}, "wait 1e300\n"), 2);
+  EXPECT_NE(err.str().find("script.txt:1: '1e300' is not a number from 0 to 3600"), std::string::npos) << err.str();
+
+  // A folder opens as an empty stream: it ran as a script of no lines.
+  std::filesystem::create_directories(folder.File("scripts"));
+  Reset();
+  std::ostringstream quiet;
+  err.str("");
+  EXPECT_EQ(GameRunner::Run({"--headless", "--data-dir", folder.File("data"), "--input-script", folder.File("scripts"),
+                             "--level", "1"},
+                            quiet, err),
+            2);
+  EXPECT_NE(err.str().find(folder.File("scripts") + ": is a folder, not a script"), std::string::npos) << err.str();
 }
 
 // From "Start" on a fresh data folder: past the logos the daily award is
@@ -162,8 +177,18 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
   for (const Case& c : {Case{"# nothing\n\n   \n", ""}, Case{"wait 0.5 # half a second\nframes 3\n", ""},
                         Case{"drag 1 2 3 4\ndrag 1 2 3 4 0.5\nkey Z ctrl\nkey Tab shift+alt\n", ""},
                         Case{"click-object PauseBtn\nscreenshot a.png\nexpect-state Game\n", ""},
-                        Case{"frames 2.5\n", "s:1: '2.5' is not a whole number of at least 0"},
-                        Case{"wait -1\n", "s:1: '-1' is not a number of at least 0"},
+                        Case{"frames 2.5\n", "s:1: '2.5' is not a whole number from 0 to 1000000"},
+                        Case{"wait -1\n", "s:1: '-1' is not a number from 0 to 3600"},
+                        // Every number has a bound: none runs for ever or overflows what it becomes.
+                        Case{"wait 3600\nframes 1000000\ndrag 0 0 100000 100000 600\ndrag-cell 7 7 0 0\n", ""},
+                        Case{"wait 1e300\n", "s:1: '1e300' is not a number from 0 to 3600"},
+                        Case{"frames 1e18\n", "s:1: '1e18' is not a whole number from 0 to 1000000"},
+                        Case{"drag 1 2 3 4 36000000\n", "s:1: '36000000' is not a number from 0 to 600"},
+                        Case{"drag-cell 1e300 0 0 0\n", "s:1: '1e300' is not a whole number from 0 to 7"},
+                        Case{"click-cell 0 8\n", "s:1: '8' is not a whole number from 0 to 7"},
+                        Case{"click 1e9 4\n", "s:1: '1e9' is not a number from 0 to 100000"},
+                        Case{"key space\nkey escape ctrl\nkey F11\n", ""},
+                        Case{"key NoSuchKey\n", "s:1: unknown key 'NoSuchKey'"},
                         Case{"down 3\n", "s:1: down takes 2 arguments, not 1"},
                         Case{"drag 1 2 3\n", "s:1: drag takes 4 to 5 arguments, not 3"},
                         Case{"key\n", "s:1: key takes 1 to 9 arguments, not 0"},
