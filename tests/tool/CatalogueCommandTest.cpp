@@ -113,6 +113,11 @@ TEST_F(CatalogueCommandTest, ABrokenCatalogueIsReported) {
 }
 
 TEST_F(CatalogueCommandTest, PrefsDumpShowsTheProgressAsTheGameReadsIt) {
+  ToolResult missing = Prefs({"dump", "--progress"});
+  EXPECT_EQ(missing.code, 2) << "a missing file is no fresh player";
+  EXPECT_FALSE(std::filesystem::exists(mDir.File("prefs.txt"))) << "reading never creates the file";
+  // A file that holds nothing of the progress reads as a fresh player's.
+  ASSERT_EQ(Prefs({"set", "mMusicOn", "1"}).code, 0);
   ToolResult fresh = Prefs({"dump", "--progress"});
   ASSERT_EQ(fresh.code, 0) << fresh.err;
   EXPECT_EQ(fresh.out,
@@ -121,7 +126,6 @@ TEST_F(CatalogueCommandTest, PrefsDumpShowsTheProgressAsTheGameReadsIt) {
             "Easy (category 1): passed level 0, 0 of 2 levels won, playable up to level 1\n"
             "Hard \"2\" (category 2): locked, opens at 4 stars\n"
             "(no name) (category 3): locked, not opened by stars\n");
-  EXPECT_FALSE(std::filesystem::exists(mDir.File("prefs.txt"))) << "reading never creates the file";
 
   for (auto [key, value] : {std::pair{"StartCount_1", "3"},
                             {"IsBest_1", "1"},
