@@ -8,6 +8,7 @@
 
 #include "data/preferences/PrefsKeys.h"
 #include "data/tables/StaticDataMgr.h"
+#include "engine/io/NumberText.h"
 
 namespace {
 
@@ -20,13 +21,16 @@ bool IdAfter(std::string_view key, std::string_view prefix) {
   return key.substr(prefix.size()).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Read as CryptoPrefs reads it back.
 template <typename Number>
 bool ReadsAs(std::string_view text) {
   Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if constexpr (std::is_floating_point_v<Number>) return std::isfinite(value);
-  return true;
+  if constexpr (std::is_floating_point_v<Number>) {
+    return Engine::NumberText::Parse(text, &value) && std::isfinite(value);
+  } else {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+  }
 }
 
 template <typename Number>
