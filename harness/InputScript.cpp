@@ -53,6 +53,9 @@ const std::map<std::string, Shape>& Shapes() {
       {"type", {0, 0, 1, 63, false, {}}},
       {"pad", {0, 0, 1, 0, false, {}}},
       {"stick", {0, 0, 1, 0, false, {}}},
+      {"wait-until-scene", {0, 0, 1, 1, false, {}}},
+      {"wait-until-state", {0, 0, 1, 1, false, {}}},
+      {"wait-until-object", {0, 0, 1, 1, false, {}}},
   };
   return kShapes;
 }
@@ -149,6 +152,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& path, const std
           if (part != "ctrl" && part != "shift" && part != "alt") return fail("unknown modifier '" + part + "'");
         }
       }
+    }
+    // A wait names what it waits for, then how long it may take at most.
+    if (command.name.rfind("wait-until-", 0) == 0) {
+      double limit = kDefaultWaitUntilSeconds;
+      if (command.words.size() > 1 && !ParseNumber(command.words[1], false, kMaxSeconds, limit)) {
+        return fail("'" + command.words[1] + "' is not a number from 0 to " +
+                    std::to_string(static_cast<long long>(kMaxSeconds)));
+      }
+      command.words.resize(1);
+      command.numbers = {limit};
     }
     if (command.name == "pad" && command.words[0] != "unplug" && !Engine::VirtualGamepad::IsButton(command.words[0])) {
       return fail("unknown controller button '" + command.words[0] + "'");

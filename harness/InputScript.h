@@ -14,6 +14,10 @@
 //   click-cell R C · type TEXT (the rest of the line, into the focused field)
 //   pad BUTTON (a controller button by SDL's name: a, b, x, y, start, dpup…;
 //   pad unplug pulls the controller out) · stick left|right|up|down
+//   wait-until-scene NAME [SECONDS] · wait-until-state NAME [SECONDS]
+//   wait-until-object NAME [SECONDS] (frames until the scene is active, the
+//   state current or a shown object of that name exists; the line fails when
+//   the game time runs out first)
 // Modifiers are ctrl, shift, alt (several joined with '+' or given apart);
 // NAME is a key's name in any letter case ("space", "Escape", "z"). Every
 // number is at least 0 and at most its bound below.
@@ -22,6 +26,7 @@ class InputScript {
   static constexpr float kLogicalWidth = 576;
   static constexpr float kLogicalHeight = 1024;
   static constexpr float kDefaultDragSeconds = 0.3f;
+  static constexpr double kDefaultWaitUntilSeconds = 10;
   // The bounds of the numbers: an hour of waiting, the command line's most
   // frames, a coordinate far off any screen, a drag of ten minutes, the last
   // row or column of the largest board.

@@ -9,6 +9,7 @@
 
 #include "harness/ScriptBackend.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -85,12 +86,12 @@ bool ScriptRunner::SaveScreenshot(const std::string& path, std::string* error) c
 }
 
 void ScriptRunner::Frames(long long count) {
-  if (count > 0) mPlan.push_back({std::exchange(mQueued, {}), count, -1});
+  if (count > 0) mPlan.push_back({std::exchange(mQueued, {}), count, -1, {}, 0, 0});
 }
 
 void ScriptRunner::Seconds(double seconds) {
   // At least one frame, so that "wait 0" still lets the game react.
-  mPlan.push_back({std::exchange(mQueued, {}), 1, mWorld.Clock().gameTime + seconds});
+  mPlan.push_back({std::exchange(mQueued, {}), 1, mWorld.Clock().gameTime + seconds, {}, 0, 0});
 }
 
 void ScriptRunner::Drag(Vector2 from, Vector2 to, double seconds) {
@@ -173,14 +174,13 @@ std::string ScriptRunner::Carry(const InputScript::Command& c) {
     Queue([this, text = c.words[0]] { mTypeText(text); });
     Frames(1);
   } else if (c.name == "click-object") {
-    const Engine::Object* found = nullptr;
-    mWorld.ForEachObject([&](Engine::Object& object) {
-      if (!found && object.GetName() == c.words[0] && object.IsShownInHierarchy()) found = &object;
-    });
+    const Engine::Object* found = ShownObjectNamed(c.words[0]);
     if (!found) return "no shown object named " + c.words[0];
     Vector2 at;
     if (!CentreOf(*found, at)) return "the object " + c.words[0] + " has no place on screen";
     Click(at);
+  } else if (c.name.rfind("wait-until-", 0) == 0) {
+    WaitUntil(c);
   } else if (c.name == "pad" || c.name == "stick") {
     return Pad(c);
   } else if (c.name == "screenshot") {
@@ -229,6 +229,36 @@ std::string ScriptRunner::Pad(const InputScript::Command& c) {
   return {};
 }
 
+const Engine::Object* ScriptRunner::ShownObjectNamed(const std::string& name) const {
+  const Engine::Object* found = nullptr;
+  mWorld.ForEachObject([&](Engine::Object& object) {
+    if (!found && object.GetName() == name && object.IsShownInHierarchy()) found = &object;
+  });
+  return found;
+}
+
+void ScriptRunner::WaitUntil(const InputScript::Command& c) {
+  const std::string name = c.words[0];
+  std::function<std::string()> pending;
+  if (c.name == "wait-until-scene") {
+    pending = [this, name]() -> std::string {
+      const std::string& now = mWorld.Scenes().GetActiveSceneName();
+      return now == name ? "" : "the scene " + name + ", but it is " + (now.empty() ? "none" : now);
+    };
+  } else if (c.name == "wait-until-state") {
+    pending = [this, name]() -> std::string {
+      const std::string now = mStateName ? mStateName() : std::string();
+      return now == name ? "" : "the state " + name + ", but it is " + (now.empty() ? "none" : now);
+    };
+  } else {
+    pending = [this, name]() -> std::string { return ShownObjectNamed(name) ? "" : "a shown object named " + name; };
+  }
+  // What is so already needs no frame.
+  if (pending().empty()) return;
+  const double seconds = c.numbers[0];
+  mPlan.push_back({std::exchange(mQueued, {}), 1, mWorld.Clock().gameTime + seconds, std::move(pending), c.line, seconds});
+}
+
 void ScriptRunner::Click(Vector2 at) {
   Queue([this, at] { mBackend.PointerDown(at); });
   Frames(1);
@@ -267,7 +297,19 @@ bool ScriptRunner::Step() {
   for (const auto& input : next.input) input();
   next.input.clear();
   mWorld.Step();
-  if (next.until >= 0) {
+  if (next.pending) {
+    const std::string still = next.pending();
+    if (still.empty()) {
+      mPlan.pop_front();
+    } else if (mWorld.Clock().gameTime + 1e-9 >= next.until) {
+      std::ostringstream seconds;
+      seconds << next.seconds;
+      mMessage = mScript->mPath + ":" + std::to_string(next.line) + ": waited " + seconds.str() + " seconds for " + still;
+      mStatus = EStatus::NotCarriedOut;
+      mScript = nullptr;
+      mPlan.clear();
+    }
+  } else if (next.until >= 0) {
     if (mWorld.Clock().gameTime + 1e-9 >= next.until) mPlan.pop_front();
   } else if (--next.count <= 0) {
     mPlan.pop_front();

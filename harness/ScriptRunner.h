@@ -13,6 +13,7 @@
 
 namespace Engine {
 class FrameSource;
+class Object;
 class VirtualGamepad;
 class World;
 }  // namespace Engine
@@ -63,10 +64,16 @@ class ScriptRunner {
  private:
   // Frames of the plan: the input queued before the first of them, then
   // `count` frames, or frames until the game time reaches `until`.
+  // A wait for the game (`pending` set) runs frames until `pending` answers
+  // empty; when the game time reaches `until` first, the line `line` fails
+  // with what `pending` answers, waited for `seconds`.
   struct PlannedFrames {
     std::vector<std::function<void()>> input;
     long long count = 0;
     double until = -1;
+    std::function<std::string()> pending;
+    int line = 0;
+    double seconds = 0;
   };
 
   // Plans the command's frames; empty when it can be carried out, else why not.
@@ -77,6 +84,9 @@ class ScriptRunner {
   void Seconds(double seconds);
   void Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds);
   void Click(Engine::Vector2 at);
+  // A `wait-until-…` line.
+  void WaitUntil(const InputScript::Command& command);
+  const Engine::Object* ShownObjectNamed(const std::string& name) const;
   // A `pad` or `stick` line, on the controller it plugs in at its first use.
   std::string Pad(const InputScript::Command& command);
   // Plans the next line with frames; false at the end or at a line that

@@ -118,7 +118,12 @@ TEST_F(ScriptedGameTest, LinesThatCannotBeCarriedOutEndWithThreeAndSayWhich) {
   };
   for (const Case& c : {Case{"wait 1\nexpect-state Result\n", "script.txt:2: expected the state Result, but it is Game"},
                         Case{"frames 2\ndrag-cell 0 0 6 0\n", "script.txt:2: cell (6, 0) is not on the 5x5 board"},
-                        Case{"click-object NoSuchButton\n", "script.txt:1: no shown object named NoSuchButton"}}) {
+                        Case{"click-object NoSuchButton\n", "script.txt:1: no shown object named NoSuchButton"},
+                        Case{"frames 1\nwait-until-state Result 2\n",
+                             "script.txt:2: waited 2 seconds for the state Result, but it is Game"},
+                        Case{"wait-until-scene Menu 0.5\n", "script.txt:1: waited 0.5 seconds for the scene Menu, but it is Game"},
+                        Case{"wait-until-object NoSuchButton 1\n",
+                             "script.txt:1: waited 1 seconds for a shown object named NoSuchButton"}}) {
     EXPECT_EQ(Run({"--level", "1"}, c.script), 3) << c.script;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     EXPECT_TRUE(Report().is_object()) << "the report is written all the same";
@@ -156,13 +161,14 @@ TEST_F(ScriptedGameTest, BadArgumentsAndBadLinesEndWithTwo) {
 // again the same day, it goes straight to the menu with nothing to claim.
 TEST_F(ScriptedGameTest, TheFirstLaunchOfTheDayPassesThroughTheAward) {
   Engine::DeviceClock::SetFixed(Engine::DeviceClock::FromLocal({2026, 12, 24, 10, 0, 0}));
-  const std::string claim = "wait 14\nclick-object ClaimButton\nwait 3.5\n";
+  const std::string claim = "wait-until-object ClaimButton 20\nclick-object ClaimButton\nwait-until-scene Menu\n";
   EXPECT_EQ(Run({}, claim), 0) << err.str();
   EXPECT_EQ(Report()["scene"], "Menu");
   EXPECT_EQ(Report()["tip_items"], 3 + 1);
   EXPECT_EQ(Report()["errors"], nlohmann::json::array());
 
-  EXPECT_EQ(Run({}, claim), 3);
+  // The award scene is passed through again, with nothing left to claim.
+  EXPECT_EQ(Run({}, "wait-until-scene Menu 20\nwait 1\nclick-object ClaimButton\n"), 3);
   EXPECT_NE(err.str().find("ClaimButton"), std::string::npos) << err.str();
   EXPECT_EQ(Report()["scene"], "Menu");
   EXPECT_EQ(Report()["tip_items"], 4);
@@ -196,6 +202,9 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
                         Case{"pad a\npad dpleft\npad unplug\nstick up\n", ""},
                         Case{"pad trigger\n", "s:1: unknown controller button 'trigger'"},
                         Case{"stick around\n", "s:1: the stick goes left, right, up or down, not 'around'"},
+                        Case{"wait-until-scene Menu\nwait-until-state Level 2.5\nwait-until-object ClaimButton 0\n", ""},
+                        Case{"wait-until-scene\n", "s:1: wait-until-scene takes 1 to 2 arguments, not 0"},
+                        Case{"wait-until-state Game soon\n", "s:1: 'soon' is not a number from 0 to 3600"},
                         Case{"wait 1\n\nfly\n", "s:3: unknown command 'fly'"}}) {
     std::string error;
     const auto script = InputScript::Parse("s", c.text, &error);
@@ -208,6 +217,12 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
   EXPECT_EQ(script->mCommands[0].numbers, (std::vector<double>{10, 20, 30, 40}));
   EXPECT_EQ(script->mCommands[1].words, (std::vector<std::string>{"Left", "shift"}));
   EXPECT_EQ(script->mCommands[1].line, 2);
+
+  const auto waits = InputScript::Parse("s", "wait-until-scene Menu\nwait-until-object Gift 2.5\n", &error);
+  ASSERT_TRUE(waits) << error;
+  EXPECT_EQ(waits->mCommands[0].words, (std::vector<std::string>{"Menu"}));
+  EXPECT_EQ(waits->mCommands[0].numbers, (std::vector<double>{InputScript::kDefaultWaitUntilSeconds}));
+  EXPECT_EQ(waits->mCommands[1].numbers, (std::vector<double>{2.5}));
 }
 
 }  // namespace
@@ -219,10 +234,9 @@ TEST(InputScript, EachLineIsCheckedForItsCommandAndArguments) {
 TEST_F(ScriptedGameTest, FromStartThroughLevelOneAndBackToTheBrowser) {
   auto board = ShippedLevel(1);
   std::ostringstream script;
-  script << "wait 6.5   # the logo\n"
-            "click-object ClaimButton   # the daily award\n"
-            "wait 3\n"
-            "expect-state Start\n"
+  script << "wait-until-object ClaimButton   # past the logo, the daily award\n"
+            "click-object ClaimButton\n"
+            "wait-until-state Start\n"
             "drag 288 647 20 647 0.4   # the play button slid left: the level browser\n"
             "wait 0.5\n"
             "expect-state Level\n"
