@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "solver/BitboardExpander.h"
 #include "solver/ExactStateCodec.h"
 
 using DataOfBoard::BoardSnapshot;
@@ -14,8 +15,7 @@ UnsolveResult Unsolver::Run(const DataOfBoard::BoardData& board, size_t maxState
 }
 
 size_t Unsolver::Bytes() const {
-  return mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mFirstLink.capacity() * sizeof(uint32_t) +
-         mLinks.capacity() * sizeof(uint32_t) + mGoals.capacity() * sizeof(uint32_t) +
+  return mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mGoals.capacity() * sizeof(uint32_t) +
          mDistance.capacity() * sizeof(uint16_t) + mQueue.capacity() * sizeof(uint32_t);
 }
 
@@ -31,34 +31,43 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
     result.mOutcome = EOutcome::TooLarge;
     return result;
   }
-  Expander expander(board, codec);
+  if (BitboardExpander<Key>::Fits(board)) {
+    BitboardExpander<Key> expander(board, codec);
+    return RunWith(expander, maxStates, withChain);
+  }
+  ExactExpander<Key> expander(board, codec);
+  return RunWith(expander, maxStates, withChain);
+}
+
+template <typename Expander>
+UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withChain) {
+  UnsolveResult result;
+  SearchBoard& board = expander.Board();
+  const ExactStateCodec& codec = expander.Codec();
   mIndex.Clear();
   mKeys.clear();
-  mFirstLink.clear();
-  mLinks.clear();
   mGoals.clear();
+  const auto childrenOf = [&](Key key) {
+    mChildren.clear();
+    expander.Expand(key, [this](const typename Expander::Child& child) {
+      mChildren.push_back(child.key);
+      return true;
+    });
+    // Every child's slot starts loading before the first is looked at.
+    for (const Key child : mChildren) mIndex.Prefetch(child);
+  };
 
-  // The whole set, breadth-first from the given board; each state's links
-  // are the numbers of its children.
+  // The whole set, breadth-first from the given board.
   const Key startKey = codec.Encode<Key>(board.StartState());
   mIndex.Insert(startKey);
   mKeys.push_back(startKey);
   for (size_t state = 0; state < mKeys.size(); ++state) {
-    mChildren.clear();
-    expander.Expand(mKeys[state], [this](const Expander::Child& child) {
-      mChildren.push_back(child.key);
-      return true;
-    });
-    // The board holds the parent again.
+    childrenOf(mKeys[state]);
+    // The expander holds the parent's goal test.
     if (expander.IsGoal()) mGoals.push_back(static_cast<uint32_t>(state));
     result.mSlideResults += mChildren.size();
-    // Every child's slot starts loading before the first is looked at.
-    for (const Key child : mChildren) mIndex.Prefetch(child);
-    mFirstLink.push_back(static_cast<uint32_t>(mLinks.size()));
     for (const Key child : mChildren) {
-      const StateIndexMap::Found found = mIndex.Insert(child);
-      if (found.added) mKeys.push_back(child);
-      mLinks.push_back(found.index);
+      if (mIndex.Insert(child).added) mKeys.push_back(child);
     }
     if (mKeys.size() > maxStates) {
       result.mOutcome = EOutcome::CapReached;
@@ -67,7 +76,6 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
       return result;
     }
   }
-  mFirstLink.push_back(static_cast<uint32_t>(mLinks.size()));
   const size_t count = mKeys.size();
   result.mStates = count;
   result.mGoals = mGoals.size();
@@ -84,8 +92,9 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
   for (size_t at = 0; at < mQueue.size(); ++at) {
     const uint32_t state = mQueue[at];
     const auto next = static_cast<uint16_t>(mDistance[state] + 1);
-    for (uint32_t link = mFirstLink[state]; link < mFirstLink[state + 1]; ++link) {
-      const uint32_t child = mLinks[link];
+    childrenOf(mKeys[state]);
+    for (const Key key : mChildren) {
+      const uint32_t child = mIndex.Find(key);
       if (mDistance[child] != kFar) continue;
       mDistance[child] = next;
       mQueue.push_back(child);
@@ -103,6 +112,7 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
   return result;
 }
 
+template <typename Expander>
 Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander, uint16_t farthest) {
   const SearchBoard& board = expander.Board();
   std::vector<size_t> byID(board.BlockCount());
@@ -123,6 +133,7 @@ Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander, uint16_t farthest) {
   return bestKey;
 }
 
+template <typename Expander>
 void Unsolver::Chain(Expander& expander, Key hardest, int moves, std::vector<BoardSnapshotPtr>& outChain) {
   outChain.clear();
   expander.Load(hardest);
@@ -132,7 +143,7 @@ void Unsolver::Chain(Expander& expander, Key hardest, int moves, std::vector<Boa
     // The first child in the solver's order that is one move nearer a goal;
     // a state d moves away always has one.
     Key nearer = key;
-    expander.Expand(key, [&](const Expander::Child& child) {
+    expander.Expand(key, [&](const typename Expander::Child& child) {
       const uint32_t index = mIndex.Find(child.key);
       if (index == StateIndexMap::kNone || mDistance[index] != left - 1) return true;
       nearer = child.key;

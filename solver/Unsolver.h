@@ -32,7 +32,7 @@ struct UnsolveResult {
   // of snapshots from the start to a goal.
   DataOfBoard::BoardSnapshotPtr mHardest;
   std::vector<DataOfBoard::BoardSnapshotPtr> mChain;
-  // Bytes held at the largest: the state numbers, keys, links and distances.
+  // Bytes held at the largest: the state numbers, keys and distances.
   size_t mPeakBytes = 0;
 };
 
@@ -42,14 +42,13 @@ struct UnsolveResult {
 // Slides are reversible, so the states reachable from a board form one
 // connected set, and every state of the set is a possible start of the same
 // layout. The search explores that whole set breadth-first from the given
-// board, numbering each state the first time it is met and recording, for
-// every state, the numbers of its children (one move each: one block, one
-// way, any distance). The goal states are those whose red block covers the
-// exit cell (states are packed and children derived as by the exact
-// search). A second breadth-first search runs over the recorded links from
-// all goal states at once, which gives each state its distance to the
-// nearest goal: exactly the length of its shortest solution, because a
-// solution is a path in the same graph. The farthest state is the hardest
+// board, numbering each state the first time it is met. The goal states are
+// those whose red block covers the exit cell (states are packed and children
+// derived as by the exact search). A second breadth-first search runs from
+// all goal states at once, deriving each state's children again (cheaper
+// than storing them: a state has a dozen or more), which gives each state
+// its distance to the nearest goal: exactly the length of its shortest
+// solution, because a solution is a path in the same graph. The farthest state is the hardest
 // start; among several equally far ones the one whose block anchors, taken
 // in block id order, come first is taken, which depends only on the layout,
 // never on the starting board or the run.
@@ -74,18 +73,19 @@ class Unsolver {
   static constexpr uint16_t kFar = UINT16_MAX;
 
   using Key = uint64_t;
-  using Expander = ExactExpander<Key>;
 
+  template <typename Expander>
+  UnsolveResult RunWith(Expander& expander, size_t maxStates, bool withChain);
   // Of the states in the farthest layer (the end of the queue), the one
   // whose anchors in block id order come first.
+  template <typename Expander>
   Key FirstOfFarthest(Expander& expander, uint16_t farthest);
+  template <typename Expander>
   void Chain(Expander& expander, Key hardest, int moves, std::vector<DataOfBoard::BoardSnapshotPtr>& outChain);
   size_t Bytes() const;
 
   StateIndexMap mIndex;
   std::vector<uint64_t> mKeys;
-  std::vector<uint32_t> mFirstLink;
-  std::vector<uint32_t> mLinks;
   std::vector<uint32_t> mGoals;
   std::vector<uint16_t> mDistance;
   std::vector<uint32_t> mQueue;
