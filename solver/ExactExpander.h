@@ -30,6 +30,12 @@ class ExactExpander {
     EMoveDir dir = EMoveDir::None;
     uint8_t distance = 0;
     bool goal = false;
+
+    // The block and the axis it slid along, in one byte (for fewer than
+    // 127 blocks).
+    uint8_t BlockAxis() const {
+      return static_cast<uint8_t>(block * 2 + (dir == EMoveDir::Up || dir == EMoveDir::Down ? 1 : 0));
+    }
   };
 
   ExactExpander(SearchBoard& board, const ExactStateCodec& codec) : mBoard(board), mCodec(codec) {

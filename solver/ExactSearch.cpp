@@ -111,9 +111,7 @@ class Searcher {
   // search a layer earlier).
   static constexpr uint8_t kNoMove = 0xFF;
   uint8_t MoveOf(const Child& child) const {
-    if (!mTellsMoves) return kNoMove;
-    const bool vertical = child.dir == GlobalDefine::EMoveDir::Up || child.dir == GlobalDefine::EMoveDir::Down;
-    return static_cast<uint8_t>(child.block * 2 + (vertical ? 1 : 0));
+    return mTellsMoves ? child.BlockAxis() : kNoMove;
   }
 
   // Expands layer `depth` into the next one. At a goal, its key and its

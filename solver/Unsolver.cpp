@@ -16,7 +16,7 @@ UnsolveResult Unsolver::Run(const DataOfBoard::BoardData& board, size_t maxState
 
 size_t Unsolver::Bytes() const {
   return mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mGoals.capacity() * sizeof(uint32_t) +
-         mDistance.capacity() * sizeof(uint16_t) + mQueue.capacity() * sizeof(uint32_t);
+         mDistance.capacity() * sizeof(uint16_t) + mQueue.capacity() * sizeof(uint32_t) + mReached.capacity();
 }
 
 UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool withChain) {
@@ -47,10 +47,20 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
   mIndex.Clear();
   mKeys.clear();
   mGoals.clear();
-  const auto childrenOf = [&](Key key) {
+  // As in the exact search: the children that slide the block a state was
+  // first reached by, along the same axis, are the state it was reached
+  // from or that state's children, all met already in either pass.
+  const bool tellsMoves = board.BlockCount() < kNoMove / 2;
+  uint64_t slides = 0;
+  const auto childrenOf = [&](Key key, uint8_t reached) {
     mChildren.clear();
-    expander.Expand(key, [this](const typename Expander::Child& child) {
+    mChildMoves.clear();
+    expander.Expand(key, [&](const typename Expander::Child& child) {
+      ++slides;
+      const uint8_t move = tellsMoves ? child.BlockAxis() : kNoMove;
+      if (move == reached && reached != kNoMove) return true;
       mChildren.push_back(child.key);
+      mChildMoves.push_back(move);
       return true;
     });
     // Every child's slot starts loading before the first is looked at.
@@ -61,23 +71,27 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
   const Key startKey = codec.Encode<Key>(board.StartState());
   mIndex.Insert(startKey);
   mKeys.push_back(startKey);
+  mReached.assign(1, kNoMove);
   for (size_t state = 0; state < mKeys.size(); ++state) {
-    childrenOf(mKeys[state]);
+    childrenOf(mKeys[state], mReached[state]);
     // The expander holds the parent's goal test.
     if (expander.IsGoal()) mGoals.push_back(static_cast<uint32_t>(state));
-    result.mSlideResults += mChildren.size();
-    for (const Key child : mChildren) {
-      if (mIndex.Insert(child).added) mKeys.push_back(child);
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+      if (!mIndex.Insert(mChildren[i]).added) continue;
+      mKeys.push_back(mChildren[i]);
+      mReached.push_back(mChildMoves[i]);
     }
     if (mKeys.size() > maxStates) {
       result.mOutcome = EOutcome::CapReached;
       result.mStates = mKeys.size();
+      result.mSlideResults = slides;
       result.mPeakBytes = Bytes();
       return result;
     }
   }
   const size_t count = mKeys.size();
   result.mStates = count;
+  result.mSlideResults = slides;
   result.mGoals = mGoals.size();
   if (mGoals.empty()) {
     result.mOutcome = EOutcome::NoGoal;
@@ -87,16 +101,18 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
 
   // Distances to the nearest goal, from all goals at once.
   mDistance.assign(count, kFar);
+  mReached.assign(count, kNoMove);
   mQueue.assign(mGoals.begin(), mGoals.end());
   for (const uint32_t goal : mGoals) mDistance[goal] = 0;
   for (size_t at = 0; at < mQueue.size(); ++at) {
     const uint32_t state = mQueue[at];
     const auto next = static_cast<uint16_t>(mDistance[state] + 1);
-    childrenOf(mKeys[state]);
-    for (const Key key : mChildren) {
-      const uint32_t child = mIndex.Find(key);
+    childrenOf(mKeys[state], mReached[state]);
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+      const uint32_t child = mIndex.Find(mChildren[i]);
       if (mDistance[child] != kFar) continue;
       mDistance[child] = next;
+      mReached[child] = mChildMoves[i];
       mQueue.push_back(child);
     }
   }

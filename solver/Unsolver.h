@@ -71,6 +71,7 @@ class Unsolver {
 
  private:
   static constexpr uint16_t kFar = UINT16_MAX;
+  static constexpr uint8_t kNoMove = 0xFF;
 
   using Key = uint64_t;
 
@@ -90,4 +91,8 @@ class Unsolver {
   std::vector<uint16_t> mDistance;
   std::vector<uint32_t> mQueue;
   std::vector<Key> mChildren;
+  std::vector<uint8_t> mChildMoves;
+  // By state: the block and axis of the move it was first reached by, in
+  // the pass under way.
+  std::vector<uint8_t> mReached;
 };
