@@ -10,13 +10,13 @@ constexpr size_t kSmallest = 1024;
 }  // namespace
 
 StateIndexMap::StateIndexMap(size_t expected) {
-  const size_t slots = std::bit_ceil(std::max(kSmallest, expected * 2));
-  mSlots.assign(slots, Slot{0, kNone});
+  const size_t slots = std::bit_ceil(std::max(kSmallest, expected * 4 / 3 + 1));
+  mSlots.assign(slots, Slot::Of(0, kNone));
   mShift = static_cast<uint32_t>(64 - std::countr_zero(slots));
 }
 
 void StateIndexMap::Clear() {
-  std::fill(mSlots.begin(), mSlots.end(), Slot{0, kNone});
+  std::fill(mSlots.begin(), mSlots.end(), Slot::Of(0, kNone));
   mSize = 0;
 }
 
@@ -25,12 +25,12 @@ StateIndexMap::Found StateIndexMap::Insert(uint64_t key) {
   for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
     Slot& held = mSlots[slot];
     if (held.index == kNone) {
-      held = Slot{key, static_cast<uint32_t>(mSize)};
+      held = Slot::Of(key, static_cast<uint32_t>(mSize));
       const Found found{held.index, true};
-      if (++mSize * 2 > mSlots.size()) Grow();
+      if (++mSize * 4 > mSlots.size() * 3) Grow();
       return found;
     }
-    if (held.key == key) return {held.index, false};
+    if (held.Key() == key) return {held.index, false};
   }
 }
 
@@ -39,18 +39,18 @@ uint32_t StateIndexMap::Find(uint64_t key) const {
   for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
     const Slot& held = mSlots[slot];
     if (held.index == kNone) return kNone;
-    if (held.key == key) return held.index;
+    if (held.Key() == key) return held.index;
   }
 }
 
 void StateIndexMap::Grow() {
-  std::vector<Slot> old(mSlots.size() * 2, Slot{0, kNone});
+  std::vector<Slot> old(mSlots.size() * 2, Slot::Of(0, kNone));
   old.swap(mSlots);
   --mShift;
   const size_t mask = mSlots.size() - 1;
   for (const Slot& held : old) {
     if (held.index == kNone) continue;
-    size_t slot = SlotOf(held.key);
+    size_t slot = SlotOf(held.Key());
     while (mSlots[slot].index != kNone) slot = (slot + 1) & mask;
     mSlots[slot] = held;
   }
