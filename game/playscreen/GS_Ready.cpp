@@ -1,5 +1,7 @@
 #include "game/playscreen/GS_Ready.h"
 
+#include "game/playscreen/DailyRecord.h"
+
 #include <string>
 
 #include "data/catalogue/Category.h"
@@ -61,6 +63,13 @@ void GS_Ready::OnStateEnter(const std::string& param) {
         m_HelpUI->Hide();
       }
     }
+  }
+  if (!GameLogic::mCurLevelData && m_LevelText) {
+    // A shared puzzle, or the day's puzzle with the streak of days solved.
+    const auto& daily = GameLogic::sDailyDate;
+    m_LevelText->mText = daily ? "Daily " + DailyPuzzle::Text(*daily) + " · streak " +
+                                     std::to_string(DailyRecord::Streak(DailyRecord::Today()))
+                               : std::string("Puzzle");
   }
   StartRoutine(HandOver());
   PointAtRedBlock();

@@ -5,6 +5,7 @@
 #include "board/BlockData.h"
 #include "board/PuzzleCode.h"
 #include "data/preferences/CryptoPrefs.h"
+#include "game/playscreen/DailyRecord.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/MenuReturn.h"
 #include "services/tips/GameTipMgr.h"
@@ -27,6 +28,7 @@ GameLogic* GameLogic::mInstance = nullptr;
 Level* GameLogic::mCurLevelData = nullptr;
 bool GameLogic::mUseMoveGuide = false;
 std::string GameLogic::sBoardCode;
+std::optional<DailyPuzzle::Date> GameLogic::sDailyDate;
 
 namespace {
 
@@ -45,6 +47,7 @@ void GameLogic::LoadLevel(uint16_t levelID) {
   GlobalData::sCurLevel = levelID;
   mCurLevelData = level;
   sBoardCode.clear();
+  sDailyDate.reset();
   Engine::SceneManager::LoadScene(kSceneName);
 }
 
@@ -58,8 +61,20 @@ bool GameLogic::LoadBoardCode(const std::string& code, std::string* error) {
   }
   // The same board always under the same code, however it was written.
   sBoardCode = DataOfBoard::PuzzleCode::Encode(*board);
+  sDailyDate.reset();
   mCurLevelData = nullptr;
   Engine::SceneManager::LoadScene(kSceneName);
+  return true;
+}
+
+bool GameLogic::LoadDaily(const DailyPuzzle::Date& date, std::string* error) {
+  const std::string code = DailyRecord::CodeOf(date);
+  if (code.empty()) {
+    if (error) *error = "no daily puzzle for " + DailyPuzzle::Text(date);
+    return false;
+  }
+  if (!LoadBoardCode(code, error)) return false;
+  sDailyDate = date;
   return true;
 }
 
@@ -184,6 +199,7 @@ void GameLogic::SaveCodeResult(int moves) {
   if (best == 0 || moves < best) CryptoPrefs::SetInt(CodeBestMovesKey(sBoardCode), moves);
   if (mCurPlayStars > CodeStars(sBoardCode)) CryptoPrefs::SetInt(CodeStarsKey(sBoardCode), mCurPlayStars);
   CryptoPrefs::Save();
+  if (sDailyDate) DailyRecord::RecordWin(*sDailyDate, moves, mCurPlayStars);
 }
 
 void GameLogic::UpdateAndSaveCurLevelStarsAndBestMoves(int moves) {

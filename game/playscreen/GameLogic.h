@@ -6,6 +6,7 @@
 
 #include "game/playscreen/HintFromHere.h"
 #include "game/playscreen/LogicStateMachine.h"
+#include "solver/DailyPuzzle.h"
 #include "play/PlayModel.h"
 
 class Board;
@@ -40,6 +41,8 @@ class GameLogic : public LogicStateMachine {
   // The puzzle code being played instead of a catalogue level; empty for a
   // level. Outlives the scene as the level does.
   static std::string sBoardCode;
+  // The date whose daily puzzle sBoardCode is; none for another code.
+  static std::optional<DailyPuzzle::Date> sDailyDate;
 
   EGameResult mGameResult = EGameResult::NotYet;
   Board* mBoard = nullptr;
@@ -59,6 +62,9 @@ class GameLogic : public LogicStateMachine {
   // false, changing nothing, with the reason in *error for a code that names
   // no puzzle or a board already solved.
   static bool LoadBoardCode(const std::string& code, std::string* error);
+  // Plays the daily puzzle of a date (made and kept the first time); false
+  // with the reason when none could be made.
+  static bool LoadDaily(const DailyPuzzle::Date& date, std::string* error);
   // The best result stored for a puzzle code: moves (0 for none) and stars.
   static int CodeBestMoves(const std::string& code);
   static int CodeStars(const std::string& code);

@@ -1,5 +1,7 @@
 #include "menu/browser/MS_Start.h"
 
+#include <cctype>
+
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -9,7 +11,10 @@
 #include "game/playscreen/LogicStateMachine.h"
 #include "menu/browser/ContinueGame.h"
 #include "menu/browser/MenuMgr.h"
+#include "game/playscreen/DailyRecord.h"
 #include "game/playscreen/GameLogic.h"
+#include "engine/platform/Clipboard.h"
+#include "services/tips/GameTipMgr.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/shop/ShopMgr.h"
 #include "services/events/EventMgr.h"
@@ -57,6 +62,11 @@ void MS_Start::OnDailyAwardBtn() {
   if (scenes.IsRegistered("Award")) scenes.RequestLoad("Award");
 }
 
+void MS_Start::OnDailyPuzzleBtn() {
+  std::string error;
+  if (!GameLogic::LoadDaily(DailyRecord::Today(), &error)) GameTipMgr::AddTextTip("Daily puzzle", error);
+}
+
 void MS_Start::OnShopBtn() { ShopMgr::Show(); }
 
 void MS_Start::OnEnterCategoryUI(const std::any&) {
@@ -82,7 +92,17 @@ void MS_Start::OnKeepPlayingBtn() {
 }
 
 void MS_Start::OnUpdate() {
-  if (!Engine::Input::Current().IsKeyDown("Escape") || MenuMgr::EscapeTakenByOverlay()) return;
+  const Engine::Input& input = Engine::Input::Current();
+  // Ctrl+V opens a puzzle code a friend sent.
+  if (input.IsKeyDown("V") && (input.IsKeyHeld("Left Ctrl") || input.IsKeyHeld("Right Ctrl"))) {
+    std::string code = Engine::Clipboard::Text();
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.pop_back();
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.erase(code.begin());
+    std::string error;
+    if (!GameLogic::LoadBoardCode(code, &error)) GameTipMgr::AddTextTip("Puzzle code", error);
+    return;
+  }
+  if (!input.IsKeyDown("Escape") || MenuMgr::EscapeTakenByOverlay()) return;
   if (m_HelpUI && m_HelpUI->IsShownSelf()) {
     OnHelpUICloseBtn();
   } else if (m_QuitPrompt && m_QuitPrompt->IsShownSelf()) {

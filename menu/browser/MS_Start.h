@@ -24,6 +24,8 @@ class MS_Start : public LogicStateBase {
   void OnInfoBtn();
   void OnHelpUICloseBtn();
   void OnDailyAwardBtn();
+  // Plays today's daily puzzle.
+  void OnDailyPuzzleBtn();
   // Opens the shop.
   void OnShopBtn();
   void OnEnterCategoryUI(const std::any& param);

@@ -119,6 +119,11 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   auto* button = playObject->AddComponent<PlayButton>();
   button->m_PingPongAnim = swing;
 
+  // Today's puzzle, the same for every player.
+  Button* daily = TextButton(root, "DailyPuzzleButton", "Sprites/UI/ButtonBlue", "Daily puzzle", kCentre, {0, -320},
+                             {260, 76});
+  state->mWiring.push_back(daily->onClick.Connect([state] { state->OnDailyPuzzleBtn(); }));
+
   Text* hint = UiFactory::CreateText(root, "Hint", StringMgr::Get("滑动提示"), 24, kCentre, {0, -250}, {560, 36});
   hint->mColor = Color::FromBytes(0xE6, 0xD8, 0xF4, 0xC8);
 
