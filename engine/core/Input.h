@@ -25,6 +25,7 @@ class Input {
   bool IsKeyDown(std::string_view key) const { return mKeysDown.contains(key); }
   bool IsKeyUp(std::string_view key) const { return mKeysUp.contains(key); }
   bool IsKeyHeld(std::string_view key) const { return mKeysHeld.contains(key); }
+  bool IsAnyKeyDown() const { return !mKeysDown.empty(); }
 
   // For backends: forget this-frame edges, then report what happened.
   void BeginFrame();

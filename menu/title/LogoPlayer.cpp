@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/timing/Wait.h"
 #include "engine/ui/Graphic.h"
@@ -41,7 +42,15 @@ Engine::Routine LogoPlayer::PlayLogos(std::function<void()> finishAction) {
       logo->mColor.a = std::min(1.0f, logo->mColor.a + speed * Engine::Time::DeltaTime());
       co_await Engine::WaitForNextFrame();
     }
-    co_await Engine::WaitForSeconds(hold);
+    // A press, a key or a touch ends the hold once the logo has had its
+    // first second; one in that second is not kept.
+    double held = 0;
+    while (held + kHoldTolerance < hold) {
+      co_await Engine::WaitForNextFrame();
+      held += Engine::Time::DeltaTime();
+      const Engine::Input& input = Engine::Input::Current();
+      if (fade + held >= kSkippableAfter && (input.IsPointerDown() || input.IsAnyKeyDown())) break;
+    }
     while (logo->mColor.a > 0) {
       logo->mColor.a = std::max(0.0f, logo->mColor.a - speed * Engine::Time::DeltaTime());
       co_await Engine::WaitForNextFrame();

@@ -74,6 +74,28 @@ TEST_F(SceneFlowTest, EachLogoFadesInHoldsAndFadesOutThenTheAwardSceneLoads) {
   EXPECT_EQ(Object::Find("Logo0"), nullptr);
 }
 
+TEST_F(SceneFlowTest, APressOrAKeyAfterTheFirstSecondEndsALogosHold) {
+  RegisterStart(2, 2);
+  game.RegisterScene("Menu", [] { Object::Create("Title"); });
+  game.LoadScene("Start");
+  game.RunFrames(5);
+  game.Backend().KeyDown("Escape");
+  game.Backend().KeyUp("Escape");
+  game.RunFrames(3);
+  EXPECT_NEAR(Alpha("Logo0"), 1.0f, 1e-4) << "a key in the first second is not taken";
+  game.RunFrames(3);
+  game.Backend().PointerDown({320, 480});
+  game.Backend().PointerUp({320, 480});
+  game.RunFrames(1);
+  EXPECT_LT(Alpha("Logo0"), 1.0f) << "a press after it ends the hold: the logo fades out";
+  game.RunFrames(5);
+  EXPECT_NEAR(Alpha("Logo0"), 0.0f, 1e-4);
+  game.RunFrames(15);
+  game.Backend().KeyDown("Space");
+  game.Backend().KeyUp("Space");
+  ASSERT_TRUE(game.RunUntil([&] { return Object::Find("Title") != nullptr; }, 8)) << "a key skips the second logo too";
+}
+
 TEST_F(SceneFlowTest, WithoutAnAwardSceneTheLogosLeadToTheMenu) {
   RegisterStart(1, 0.5f);
   game.RegisterScene("Menu", [] { Object::Create("Title"); });
