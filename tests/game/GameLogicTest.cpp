@@ -32,13 +32,21 @@ struct Listener {
 class GameLogicTest : public GameSceneFixture, public ::testing::Test {};
 
 TEST_F(GameLogicTest, StarsAndTheBestMarkFollowTheMovesOverTheSolution) {
+  Play(3);
+  GameLogic& logic = *GameLogic::mInstance;
+  ASSERT_TRUE(logic.mPlay && logic.mPlay->Shortest());
+  const int shortest = *logic.mPlay->Shortest();
   struct Case {
-    int moves, stars;
+    int overShortest, stars;
     bool best;
   };
-  for (const Case& c : {Case{8, 3, true}, Case{10, 3, true}, Case{11, 3, false}, Case{12, 3, false},
-                        Case{13, 2, false}, Case{15, 2, false}, Case{16, 1, false}, Case{40, 1, false}}) {
-    EXPECT_EQ(GameLogic::StarsFor(c.moves, 10), c.stars) << c.moves;
+  for (const Case& c : {Case{-2, 3, true}, Case{0, 3, true}, Case{1, 3, false}, Case{2, 3, false},
+                        Case{3, 2, false}, Case{5, 2, false}, Case{6, 1, false}, Case{30, 1, false}}) {
+    const int moves = shortest + c.overShortest;
+    EXPECT_EQ(GameLogic::StarsFor(moves, shortest), c.stars) << moves;
+    logic.UpdateAndSaveCurLevelStarsAndBestMoves(moves);
+    EXPECT_EQ(logic.mCurPlayStars, c.stars) << moves;
+    EXPECT_EQ(logic.mCurPlayIsBestMoves, c.best) << moves;
   }
 }
 
