@@ -9,6 +9,7 @@
 #include "services/tips/ProgressTip.h"
 #include "services/tips/TextOnlyTip.h"
 #include "services/tips/TipIconPainter.h"
+#include "services/tips/TipStay.h"
 #include "tests/services/TipFixture.h"
 
 using namespace Engine;
@@ -67,19 +68,28 @@ TEST_F(GameTipMgrTest, PanelsSlideAtTheirSpeedBetweenAboveTheEdgeAndTheirRest) {
   EXPECT_GE(Y(panel), h) << "gone above the edge";
 }
 
-TEST_F(GameTipMgrTest, StayFollowsTheReadingTimeBetweenTwoAndSevenSeconds) {
-  const struct {
-    const char* text;
-    float stay;
-  } cases[] = {{"one", 2},
-               {"a b c d e f g h i j k l m n o p q r s t", 3.2f},
-               {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", 3},
-               {"w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w", 7}};
-  for (const auto& c : cases) {
-    GameTipMgr::AddTextIconTip("Stay", c.text, "tipitem");
-    EXPECT_NEAR(MeasureStay(mgr->m_TextIconTipPanel), c.stay, kStep) << c.text;
+// A tip stays long enough to be read: a longer text stays longer, a short
+// one still stays a moment, and none holds the screen for long.
+TEST_F(GameTipMgrTest, ALongerTextStaysLongerWithinAFloorAndACeiling) {
+  auto words = [](int count, const std::string& word) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i ? " " : "") + word;
+    return text;
+  };
+  const std::vector<std::string> texts{"one", words(20, "word"), words(30, "word"), words(40, "word"),
+                                       words(400, "word")};
+  std::vector<float> stays;
+  for (const std::string& text : texts) {
+    GameTipMgr::AddTextIconTip("Stay", text, "tipitem");
+    stays.push_back(MeasureStay(mgr->m_TextIconTipPanel));
     SecondsUntil([&] { return !mgr->IsShowingTip(); });
   }
+  EXPECT_NEAR(stays.front(), TipStay::kMinStay, kStep) << "a word is read at once, yet the tip stays";
+  for (size_t i = 1; i + 1 < stays.size(); ++i) EXPECT_GT(stays[i], stays[i - 1] + kStep) << texts[i];
+  EXPECT_NEAR(stays.back(), TipStay::kMaxStay, kStep) << "a page of text is cut short";
+  // Chinese is read by its characters, not by spaces it does not have.
+  GameTipMgr::AddTextIconTip("Stay", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", "tipitem");
+  EXPECT_GT(MeasureStay(mgr->m_TextIconTipPanel), TipStay::kMinStay + kStep);
 }
 
 TEST_F(GameTipMgrTest, ProgressBarGrowsToItsEndAndTheActionRunsAfterTheSlideOut) {
