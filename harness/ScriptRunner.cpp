@@ -216,8 +216,10 @@ std::string ScriptRunner::Pad(const InputScript::Command& c) {
   }
   Engine::VirtualGamepad& pad = *mGamepad;
   if (c.name == "stick") {
-    const auto [x, y] = *InputScript::StickDirection(c.words[0]);
-    Queue([&pad, x, y] { pad.SetStick(x, y); });
+    // A copy, not a structured binding: the browser build's compiler cannot
+    // capture those.
+    const std::pair<int, int> direction = *InputScript::StickDirection(c.words[0]);
+    Queue([&pad, direction] { pad.SetStick(direction.first, direction.second); });
     Frames(1);
     Queue([&pad] { pad.SetStick(0, 0); });
   } else {

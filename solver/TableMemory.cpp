@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr size_t kHugePage = size_t{2} << 20;
-std::atomic<bool> sHugePages{true};
+[[maybe_unused]] constexpr size_t kHugePage = size_t{2} << 20;
+[[maybe_unused]] std::atomic<bool> sHugePages{true};
 
 }  // namespace
 

@@ -35,11 +35,7 @@
       if (value !== null && value !== "") args.push(option, value);
     }
     const scripted = params.has("script");
-    if (scripted) {
-      // A scripted run is the desktop's offscreen one: fixed frames, the same
-      // screen, so its report matches the desktop's.
-      args.push("--headless", "--input-script", SCRIPT);
-    }
+    if (scripted) args.push("--input-script", SCRIPT);
     if (scripted || params.has("frames")) args.push("--report", REPORT);
     return args;
   }
@@ -138,6 +134,8 @@
   window.autoResumeAudioContext = (context) => {
     audioContexts.push(context);
   };
+  // SDL's audio callback calls the program through this helper too.
+  window.dynCall = (signature, pointer, args) => wasmTable.get(pointer).apply(null, args || []);
   for (const kind of ["pointerdown", "touchend", "keydown"]) window.addEventListener(kind, unlockAudio, true);
 
   // No pinch, no pull-to-refresh, no long-press menu steals a drag.

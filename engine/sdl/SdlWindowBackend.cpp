@@ -56,6 +56,7 @@ float SdlWindowBackend::NextFrameStep() {
   const uint64_t now = SDL_GetPerformanceCounter();
   const double seconds = static_cast<double>(now - mLastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   mLastCounter = now;
+  if (mFixedStep > 0) return mFixedStep;
   // A long stall (dragging the window, a debugger) must not teleport tweens.
   return std::clamp(static_cast<float>(seconds), 0.0f, 0.1f);
 }

@@ -44,6 +44,9 @@ class SdlWindowBackend : public Backend, public FrameSource {
   bool Ok() const { return mDrawer != nullptr; }
 
   float NextFrameStep() override;
+  // Every frame this long, whatever the clock says (0: as measured): a
+  // scripted run in a window then steps as the offscreen one does.
+  void SetFixedStep(float seconds) { mFixedStep = seconds; }
   void PollInput(Input& input) override;
   Vector2 GetScreenSize() const override;
   void DrawScene(World& world) override;
@@ -86,6 +89,7 @@ class SdlWindowBackend : public Backend, public FrameSource {
   uint64_t mShownSignature = 0;
   bool mRedraw = true;
   bool mLastFrameStill = false;
+  float mFixedStep = 0;
   bool mQuit = false;
   bool mFillWindow = false;
   GamepadInput mGamepads;

@@ -120,6 +120,11 @@ int OpenScreen(RunningGame& game, std::ostream& err) {
     err << "shunt: no window could be opened\n";
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  // A page runs its scripts where the player sees them, in steps of the
+  // desktop's offscreen run, so the two report alike.
+  if (game.options.script) game.window->SetFixedStep(Engine::HeadlessBackend::kDefaultStep);
+#endif
   return 0;
 }
 
