@@ -142,6 +142,24 @@ TEST(SolveCommand, AStartOnTheGoalIsSolvedInNoMovesOrSaidToBeSolved) {
   }
 }
 
+// A puzzle traded in the one-line notation becomes a level file that the
+// exact search solves; a wall is refused.
+TEST(SolveCommand, FromTextWritesALevelFileOfTheOneLineNotation) {
+  TempFolder folder;
+  const std::string path = folder.File("line.bytes");
+  ToolResult written = RunTool({"from-text", "....B.....B.AA..B...................", "--out", path});
+  EXPECT_EQ(written.code, 0) << written.err;
+  EXPECT_EQ(written.out, "....A.\n....A.\nRR..A.\n......\n......\n......\nwrote " + path + "\n");
+  ToolResult solved = RunTool({"solve", path, "--exact"});
+  EXPECT_EQ(solved.out, "有解:2步\n1) block 1 moves Down for 3 steps\n2) block 2 moves Right for 4 steps\n");
+
+  ToolResult wall = RunTool({"from-text", "x...B.....B.AA..B...................", "--out", folder.File("x.bytes")});
+  EXPECT_EQ(wall.code, 2);
+  EXPECT_EQ(wall.err,
+            "shunt-tool from-text: walls (x) have no place on our boards (see 'shunt-tool help from-text')\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("x.bytes")));
+}
+
 TEST(SolveCommand, RecordsTheResultInTheWorkingDirectorysLibrary) {
   HashLibraryFolder library;
   const std::string path = WriteLevel(library.Dir(), "two.bytes", kTwoMoves);

@@ -17,6 +17,7 @@ ToolCommand MakeIconCommand();
 ToolCommand MakeUnsolveCommand();
 ToolCommand MakeCodeCommand();
 ToolCommand MakeFromCodeCommand();
+ToolCommand MakeFromTextCommand();
 ToolCommand MakeDailyCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
@@ -26,5 +27,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
       MakeIconCommand(),
       MakeUnsolveCommand(),   MakeCodeCommand(),       MakeFromCodeCommand(),       MakeDailyCommand(),
+      MakeFromTextCommand(),
   };
 }
