@@ -38,7 +38,9 @@ const Color kCream = Color::FromBytes(0xFF, 0xE9, 0xB0);
 const Color kSoft = Color::FromBytes(0xD8, 0xCC, 0xE8);
 const Color kInk = Color::FromBytes(0x3A, 0x30, 0x48);
 const Color kPlum = Color::FromBytes(0x4A, 0x2E, 0x6B);
-const Color kGold = Color::FromBytes(0xFF, 0xC8, 0x2E);
+// A dark amber: the gold of the stars reads at 1.4 : 1 on the cream panels,
+// this at 5.3 : 1.
+const Color kAmber = Color::FromBytes(0x8A, 0x4F, 0x00);
 
 std::shared_ptr<Sprite> Art(const std::string& path) { return SpriteLibrary::Shared().Find(path); }
 
@@ -285,7 +287,7 @@ void BuildResult(GS_Result* result) {
       UiFactory::CreateImage(root, "WinPanel", Art("Sprites/UI/Panel"), kCentre, {0, 120}, {540, 540}, true);
   Object* panel = panelImage->GetObject();
   result->m_Win_Panel = panel;
-  Text* perfect = Label(panel, "TitlePerfect", StringMgr::Get("完美标题"), 50, kTop, {0, -62}, {480, 66}, kGold);
+  Text* perfect = Label(panel, "TitlePerfect", StringMgr::Get("完美标题"), 50, kTop, {0, -62}, {480, 66}, kAmber);
   result->m_Win_Title_Perfect = perfect->GetObject();
   result->m_Win_Title_Passed =
       Label(panel, "TitlePassed", StringMgr::Get("过关标题"), 46, kTop, {0, -62}, {480, 66}, kPlum)->GetObject();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -212,4 +215,41 @@ TEST_F(ResultStateTest, HoldingTheShakeKeyFiresTheShakeEvent) {
   game.Backend().KeyUp("S");
   game.RunFrames(1);
   EXPECT_GE(log.Count("Fire Event : ShakePhoneEvent"), 1u);
+}
+
+namespace {
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(Engine::Color c) {
+  auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(Engine::Color a, Engine::Color b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TEST_F(ResultStateTest, EveryTextOnTheWinPanelReadsAtFourAndAHalfToOneAtLeast) {
+  Play(3);
+  Win();
+  GS_Result* result = Result();
+  ASSERT_NE(result, nullptr);
+  const auto* panel = result->m_Win_Panel->GetComponent<Engine::Image>();
+  ASSERT_TRUE(panel && panel->mSprite);
+  const Engine::RectInt& region = panel->mSprite->Region();
+  const Engine::Color cream = panel->mSprite->GetTexture()
+                                  ->GetPixelColor(region.x + region.width / 2, region.y + region.height / 2) *
+                              panel->mColor;
+  int texts = 0;
+  std::function<void(Engine::Object*)> walk = [&](Engine::Object* object) {
+    if (auto* text = object->GetComponent<Engine::Text>(); text && !text->mText.empty()) {
+      ++texts;
+      EXPECT_GE(Contrast(text->mColor, cream), 4.5) << object->GetName() << ": " << text->mText;
+    }
+    for (size_t i = 0; i < object->GetChildCount(); ++i) walk(object->GetChild(i));
+  };
+  walk(result->m_Win_Panel);
+  EXPECT_GE(texts, 8) << "both titles and the three rows' captions and numbers";
 }
