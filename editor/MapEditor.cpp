@@ -507,12 +507,9 @@ void MapEditor::InputCmd() {
 
 void MapEditor::RunCommand(const std::string& typed) {
   const std::string text = Lower(typed);
-  static constexpr std::array<const char*, 7> kTypeWords = {"h2", "h3", "h4", "v2", "v3", "v4", "sq2"};
-  for (size_t i = 0; i < kTypeWords.size(); ++i) {
-    if (text == kTypeWords[i]) {
-      mBlockTypeIndex = static_cast<int>(i) + 1;
-      return;
-    }
+  if (const auto type = GlobalDefine::TypeOfToken(text)) {
+    mBlockTypeIndex = static_cast<int>(*type);
+    return;
   }
   if (text == "red" || text == "re") {
     mIsRed = !mIsRed;
