@@ -22,6 +22,7 @@
 #include "services/progress/GlobalData.h"
 #include "services/scene/controls/ScreenCapture.h"
 #include "tests/game/PlayFixture.h"
+#include "tests/support/CalendarTime.h"
 #include "tests/support/TempFolder.h"
 
 using Dir = GlobalDefine::EMoveDir;
@@ -353,20 +354,10 @@ TEST_F(PlayStateTest, NoKeyReachesTheLevelWhileTheFloatingGiftsPanelIsOpen) {
 }
 
 TEST_F(PlayStateTest, ScreenshotsAreNamedByTheLocalTimeOnTheTwelveHourClock) {
-  auto at = [](int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-  };
-  EXPECT_EQ(GS_Game::ScreenShotName(at(2024, 5, 2, 14, 3, 9)), "SC_20240502020309");
-  EXPECT_EQ(GS_Game::ScreenShotName(at(2024, 12, 31, 0, 0, 0)), "SC_20241231120000");
-  EXPECT_EQ(GS_Game::ScreenShotName(at(2025, 1, 1, 12, 59, 59)), "SC_20250101125959");
-  EXPECT_EQ(GS_Game::ScreenShotName(at(2025, 1, 1, 11, 5, 0)), "SC_20250101110500");
+  EXPECT_EQ(GS_Game::ScreenShotName(CalendarTime(2024, 5, 2, 14, 3, 9)), "SC_20240502020309");
+  EXPECT_EQ(GS_Game::ScreenShotName(CalendarTime(2024, 12, 31, 0, 0, 0)), "SC_20241231120000");
+  EXPECT_EQ(GS_Game::ScreenShotName(CalendarTime(2025, 1, 1, 12, 59, 59)), "SC_20250101125959");
+  EXPECT_EQ(GS_Game::ScreenShotName(CalendarTime(2025, 1, 1, 11, 5, 0)), "SC_20250101110500");
 }
 
 TEST_F(PlayStateTest, TheCameraButtonSavesTheScreenNamedByTheTime) {
@@ -375,16 +366,7 @@ TEST_F(PlayStateTest, TheCameraButtonSavesTheScreenNamedByTheTime) {
   Play(3);
   ASSERT_NE(ScreenCapture::mInstance, nullptr);
   ScreenCapture::mInstance->mFilePath = pictures.Path().string() + "/Shunt/";
-  AdManager::sLocalNow = [] {
-    std::tm t{};
-    t.tm_year = 2024 - 1900;
-    t.tm_mon = 4;
-    t.tm_mday = 2;
-    t.tm_hour = 14;
-    t.tm_min = 3;
-    t.tm_sec = 9;
-    return t;
-  };
+  AdManager::sLocalNow = [] { return CalendarTime(2024, 5, 2, 14, 3, 9); };
   Engine::LogCapture log;
   Game()->OnTakeScreenShot();
   game.RunFrames(2);

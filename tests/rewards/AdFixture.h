@@ -17,6 +17,7 @@
 #include "rewards/gifts/RewardDice.h"
 #include "rewards/RewardServices.h"
 #include "tests/services/ProgressFixture.h"
+#include "tests/support/CalendarTime.h"
 
 // A network for the facade's slots that answers as the test tells it, and
 // records what it was asked.
@@ -53,23 +54,12 @@ class AdFixture : public ::testing::Test, public ProgressFixture {
     painted = true;
     AdManager::sUseDemoAds = false;
     AdManager::sLocalNow = [this] { return now; };
-    now = Date(2026, 12, 24, 10, 0, 0);
+    now = CalendarTime(2026, 12, 24, 10, 0, 0);
     game.RegisterScene("Start", [] { GlobalObjs::Create({PlayerServices::Install, RewardServices::Install}); });
   }
   ~AdFixture() override {
     AdManager::sLocalNow = nullptr;
     RewardDice::sOverride = nullptr;
-  }
-
-  static std::tm Date(int year, int month, int day, int hour, int minute, int second) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = hour;
-    date.tm_min = minute;
-    date.tm_sec = second;
-    return date;
   }
 
   void LaunchWithStrings() {

@@ -72,12 +72,12 @@ TEST_F(AdManagerTest, TheDailyCountGrowsOnOneDayStartsAgainTheNextAndStopsAtThir
   EXPECT_FALSE(AdManager::CanShowAwardedAdToday());
   EXPECT_EQ(AdManager::GetShowAwardedAdLeftCount(), 0);
 
-  now = Date(2026, 12, 25, 0, 0, 1);
+  now = CalendarTime(2026, 12, 25, 0, 0, 1);
   EXPECT_TRUE(AdManager::CanShowAwardedAdToday()) << "a new calendar day";
   EXPECT_EQ(AdManager::GetShowAwardedAdLeftCount(), 30);
   watch(true);
   EXPECT_EQ(AdManager::mInstance->mAwardedAdShowCountToday, 1);
-  now = Date(2027, 1, 25, 0, 0, 1);
+  now = CalendarTime(2027, 1, 25, 0, 0, 1);
   watch(true);
   EXPECT_EQ(AdManager::mInstance->mAwardedAdShowCountToday, 1) << "the same day of another month is another day";
 }
@@ -87,7 +87,7 @@ TEST_F(AdManagerTest, TheStoredDateReadsBackAndZeroIsTheYear2000) {
   EXPECT_EQ(none.tm_year + 1900, 2000);
   EXPECT_EQ(none.tm_mon, 0);
   EXPECT_EQ(none.tm_mday, 1);
-  const std::tm date = Date(2031, 7, 9, 23, 58, 7);
+  const std::tm date = CalendarTime(2031, 7, 9, 23, 58, 7);
   EXPECT_EQ(AdManager::EncodeDate(date), 20310709235807);
   const std::tm back = AdManager::DecodeDate(AdManager::EncodeDate(date));
   EXPECT_EQ(AdManager::EncodeDate(back), 20310709235807);
