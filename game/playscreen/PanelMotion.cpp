@@ -2,10 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
-#include "engine/timing/Tween.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "rewards/common/PanelSlide.h"
 
 namespace {
 
@@ -20,21 +20,10 @@ float UnitsPerWorld(const Engine::Object* object) {
 
 }  // namespace
 
-Engine::Vector3 PanelMotion::PositionOf(const Engine::Object* object) {
-  if (!object) return {};
-  if (const auto* rect = object->GetComponent<Engine::RectTransform>()) {
-    return {rect->mAnchoredPosition.x, rect->mAnchoredPosition.y, 0};
-  }
-  return object->GetPosition();
-}
+Engine::Vector3 PanelMotion::PositionOf(const Engine::Object* object) { return PanelSlide::PositionOf(object); }
 
 void PanelMotion::SetPositionOf(Engine::Object* object, const Engine::Vector3& position) {
-  if (!object) return;
-  if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
-    rect->mAnchoredPosition = {position.x, position.y};
-  } else {
-    object->SetPosition(position);
-  }
+  PanelSlide::SetPositionOf(object, position);
 }
 
 Engine::Vector3 PanelMotion::Offset(const Engine::Object* object, const Engine::Vector3& position,
@@ -44,13 +33,7 @@ Engine::Vector3 PanelMotion::Offset(const Engine::Object* object, const Engine::
 }
 
 Engine::TweenHandle PanelMotion::MoveTo(Engine::Object* object, const Engine::Vector3& target, float duration) {
-  if (object && object->GetComponent<Engine::RectTransform>()) {
-    auto ref = object->GetRef();
-    return Engine::Tween::To(
-        object, [ref] { return PositionOf(ref.Get()); },
-        [ref](const Engine::Vector3& v) { SetPositionOf(ref.Get(), v); }, target, false, duration);
-  }
-  return Engine::Tween::MoveTo(object, target, duration);
+  return PanelSlide::MoveTo(object, target, duration);
 }
 
 Engine::Vector3 PanelMotion::WorldCenterOf(const Engine::Object* object) {
@@ -65,13 +48,10 @@ Engine::Vector3 PanelMotion::WorldCenterOf(const Engine::Object* object) {
 
 void PanelMotion::PlayShow(Engine::Object* panel, const Engine::Vector3& rest) {
   if (!panel || rest == Engine::Vector3::Zero()) return;
-  Engine::Tween::KillAll(panel);
-  SetPositionOf(panel, Offset(panel, rest, {0, kLift, 0}));
-  MoveTo(panel, rest, kShowSeconds).SetEase(Engine::Ease::OutQuad);
+  PanelSlide::DropIn(panel, rest, kLift * UnitsPerWorld(panel), kShowSeconds);
 }
 
 void PanelMotion::PlayClose(Engine::Object* panel, const Engine::Vector3& rest, float animTime) {
   if (!panel || rest == Engine::Vector3::Zero()) return;
-  Engine::Tween::KillAll(panel);
-  MoveTo(panel, Offset(panel, rest, {0, kLift, 0}), animTime).SetEase(Engine::Ease::InQuad);
+  PanelSlide::RiseOut(panel, rest, kLift * UnitsPerWorld(panel), animTime);
 }
