@@ -197,7 +197,8 @@ PauseUI* BuildPause(GS_Game* game) {
                     [pause] { pause->OnReturnMenuBtn(); });
   Button* watch = WideButton(p, "WatchAdBtn", "Sprites/UI/Button", "", {0, -194}, {400, 84});
   Picture(watch->GetObject(), "Video", RewardArt::Find("Video"), {0, 0.5f}, {44, 0}, {56, 56});
-  Label(watch->GetObject(), "Label", StringMgr::Get("暂停看视频"), 24, kCentre, {28, 2}, {320, 60}, Color::White());
+  pause->m_WatchAdLabel =
+      Label(watch->GetObject(), "Label", StringMgr::Get("暂停看视频"), 24, kCentre, {28, 2}, {320, 60}, Color::White());
   ClickAction::Bind(watch, [pause] { pause->OnWatchAdBtn(); });
   pause->m_WatchAdBtn = watch;
   // The board's puzzle code, to share it.

@@ -6,6 +6,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "data/tables/StringMgr.h"
 #include "game/playscreen/GameLogic.h"
 #include "game/playscreen/MenuReturn.h"
 #include "game/playscreen/PanelMotion.h"
@@ -21,7 +22,9 @@ void PauseUI::OnStart() {
 void PauseUI::OnShown() {
   mClosing = false;
   if (HasStarted()) PanelMotion::PlayShow(m_PausePanel, mInitPos);
-  if (m_WatchAdBtn) m_WatchAdBtn->SetInteractable(AdManager::IsAwardedAdValid());
+  const bool video = AdManager::IsAwardedAdValid();
+  if (m_WatchAdBtn) m_WatchAdBtn->SetInteractable(video);
+  if (m_WatchAdLabel) m_WatchAdLabel->mText = StringMgr::Get(video ? "暂停看视频" : "视频不可用");
   if (m_CodeText) m_CodeText->mText = GameLogic::mInstance ? GameLogic::mInstance->CurBoardCode() : std::string();
 }
 

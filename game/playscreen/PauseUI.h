@@ -19,6 +19,8 @@ class PauseUI : public Engine::Component {
 
   // Scene data.
   Engine::Button* m_WatchAdBtn = nullptr;
+  // The video button's caption: its offer, or why there is none.
+  Engine::Text* m_WatchAdLabel = nullptr;
   Engine::Object* m_PausePanel = nullptr;
   Engine::Text* m_CodeText = nullptr;
 

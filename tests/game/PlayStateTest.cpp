@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "data/tables/StringMgr.h"
 #include "game/playscreen/HelpPanel.h"
 #include "game/boardview/MoveGuide.h"
 #include "game/playscreen/PanelMotion.h"
@@ -282,6 +283,7 @@ TEST_F(PlayStateTest, ThePausePanelDropsInAndEachButtonWaitsForItsSlideOut) {
   game.RunFrames(16);
   EXPECT_EQ(PanelMotion::PositionOf(pause->m_PausePanel), rest) << "landed after 0.25 s";
   EXPECT_FALSE(pause->m_WatchAdBtn->mInteractable) << "no video to watch";
+  EXPECT_EQ(pause->m_WatchAdLabel->mText, StringMgr::Get("视频不可用")) << "and it says so";
 
   pause->OnContinueBtn();
   game.RunFrames(11);
@@ -293,6 +295,7 @@ TEST_F(PlayStateTest, ThePausePanelDropsInAndEachButtonWaitsForItsSlideOut) {
   Game()->OnPauseBtn();
   game.RunFrames(1);
   EXPECT_TRUE(pause->m_WatchAdBtn->mInteractable);
+  EXPECT_EQ(pause->m_WatchAdLabel->mText, StringMgr::Get("暂停看视频"));
   const int hints = GlobalData::TipItemCount();
   pause->OnWatchAdBtn();
   std::static_pointer_cast<TestVideo>(AdManager::mInstance->mCurAwardedAdMgr)->succ();
