@@ -191,6 +191,9 @@ void GS_Game::StartHintSearch() {
 
 void GS_Game::OnHintSearched(const HintSearch& search, const DataOfBoard::BoardSnapshotPtr& searched) {
   ShowHintCalculating(false);
+  // A restart or a next level asked for in this frame leaves the level at
+  // its end: the answer would only spend the item on a guide nobody sees.
+  if (Engine::SceneManager::Current().HasPendingLoad()) return;
   const PlayModel* play = CurrentPlay();
   if (!play || play->IsWon()) return;
   // The player moved on while it searched: search again from there.
