@@ -155,6 +155,7 @@
     Module._shunt_web_motion(-a.x / 9.81, -a.y / 9.81, -a.z / 9.81);
   });
 
+  let frameStart = 0;
   const language = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
 
   window.Module = {
@@ -166,6 +167,14 @@
       fetchScript();
     }],
     onExit: publishReport,
+    // When the first frame was drawn, and, while a list is set up for them,
+    // how long each frame's work took (milliseconds): the benchmarks read them.
+    preMainLoop: () => { frameStart = performance.now(); },
+    postMainLoop: () => {
+      const now = performance.now();
+      if (window.shuntFirstFrameAt === undefined) window.shuntFirstFrameAt = now;
+      if (window.shuntFrameTimes) window.shuntFrameTimes.push(now - frameStart);
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };

@@ -9,6 +9,7 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/World.h"
+#include "engine/input/Accelerometer.h"
 #include "game/boardview/Board.h"
 #include "game/playscreen/GameLogic.h"
 
@@ -22,6 +23,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE double shunt_web_cell(int row, int col, int axis
   const Engine::Vector3 at =
       GameLogic::mInstance->mBoard->CellCenterInScreenSpace(static_cast<uint8_t>(row), static_cast<uint8_t>(col));
   return axis == 0 ? at.x / screen.x : 1.0 - at.y / screen.y;
+}
+
+// A reading of the device's motion sensor, in g, from the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void shunt_web_motion(double x, double y, double z) {
+  Engine::Accelerometer::ReportDeviceReading({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
 }
 #endif
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <optional>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -54,11 +55,18 @@ MouseShake& Mouse() {
   return shake;
 }
 
+std::optional<Vector3>& DeviceReading() {
+  static std::optional<Vector3> reading;
+  return reading;
+}
+
 }  // namespace
 
 Vector3 Accelerometer::Acceleration() {
-  if (!VirtualButtons::GetButton("Shake") && !Mouse().Shaking()) return {0, -1, 0};
+  if (!VirtualButtons::GetButton("Shake") && !Mouse().Shaking()) return DeviceReading().value_or(Vector3{0, -1, 0});
   return {Time::FrameCount() % 2 == 0 ? kShakeStrength : -kShakeStrength, -1, 0};
 }
+
+void Accelerometer::ReportDeviceReading(Vector3 reading) { DeviceReading() = reading; }
 
 }  // namespace Engine

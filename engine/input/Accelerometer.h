@@ -14,6 +14,10 @@ class Accelerometer {
  public:
   static constexpr float kShakeStrength = 2.5f;
   static Vector3 Acceleration();
+  // A device with a motion sensor (a phone's browser) reports its readings,
+  // in g, here; from the first one on the latest is what Acceleration
+  // answers, and the Shake button and the mouse still shake it.
+  static void ReportDeviceReading(Vector3 reading);
 };
 
 }  // namespace Engine

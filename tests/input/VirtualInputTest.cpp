@@ -86,3 +86,20 @@ TEST(Accelerometer, AQuickBackAndForthOfTheMouseShakesToo) {
   EXPECT_FLOAT_EQ(std::abs(Accelerometer::Acceleration().x), Accelerometer::kShakeStrength) << "S shakes like K";
   game.Backend().KeyUp("S");
 }
+
+// A phone's sensor, once it reports, is what the shake detector reads; the
+// Shake key still shakes. (Last in the file: the reading stays for the process.)
+TEST(Accelerometer, AReportedDeviceReadingIsReadAndTheShakeKeyStillShakes) {
+  HeadlessGame game;
+  game.BuildScene([] {});
+  game.RunFrames(1);
+  Accelerometer::ReportDeviceReading({0.5f, -0.8f, 0.1f});
+  EXPECT_EQ(Accelerometer::Acceleration(), (Vector3{0.5f, -0.8f, 0.1f}));
+  game.Backend().KeyDown("K");
+  game.RunFrames(1);
+  EXPECT_FLOAT_EQ(std::abs(Accelerometer::Acceleration().x), Accelerometer::kShakeStrength);
+  game.Backend().KeyUp("K");
+  game.RunFrames(1);
+  Accelerometer::ReportDeviceReading({-2.0f, -1.0f, 0});
+  EXPECT_EQ(Accelerometer::Acceleration(), (Vector3{-2.0f, -1.0f, 0}));
+}

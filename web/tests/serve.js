@@ -23,9 +23,18 @@ function serve(folder, port) {
       reply.end();
       return;
     }
+    // As a static host does: the browser revalidates, and an unchanged file
+    // comes back as a bodiless 304 (the service worker's install asks for
+    // files the page has just loaded).
+    const modified = fs.statSync(target).mtime.toUTCString();
+    if (request.headers["if-modified-since"] === modified) {
+      reply.writeHead(304, { "Last-Modified": modified, "Cache-Control": "no-cache" });
+      reply.end();
+      return;
+    }
     let body = fs.readFileSync(target);
     const headers = { "Content-Type": TYPES[path.extname(target)] || "application/octet-stream",
-                      "Cache-Control": "no-cache" };
+                      "Cache-Control": "no-cache", "Last-Modified": modified };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
       body = zlib.gzipSync(body, { level: 9 });
       headers["Content-Encoding"] = "gzip";
