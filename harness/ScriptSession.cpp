@@ -5,6 +5,7 @@
 #include "harness/ScriptRunner.h"
 #include "engine/core/Backend.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 
 ScriptSession::ScriptSession(Engine::World& world, ScriptRunner& runner, Options options,
@@ -25,6 +26,14 @@ ScriptSession::EPhase ScriptSession::AfterScript() {
 }
 
 bool ScriptSession::Frame() {
+  if (const int signal = StopSignals::Received(); signal != 0 && mPhase != EPhase::Over) {
+    const std::string why = std::string("stopped by ") + StopSignals::Name(signal);
+    mErr << mOptions.program << ": " << why << "\n";
+    Engine::Log::Error(why);
+    mStatus = 128 + signal;
+    mPhase = EPhase::Over;
+    return false;
+  }
   switch (mPhase) {
     case EPhase::FirstFrame:
       // The script starts after the scene's first frame.

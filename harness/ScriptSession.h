@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/InputScript.h"
+#include "harness/StopSignals.h"
 
 namespace Engine {
 class LogCapture;
@@ -21,6 +22,10 @@ class ScriptRunner;
 //
 // Run does it all at once; a frame loop that must hand control back between
 // frames (a browser's) calls Frame until it answers false, then Finish.
+//
+// SIGTERM or SIGINT while the session runs ends it before its next frame as
+// a failed line does: the reason on the error stream and among the report's
+// errors, the report written, and the exit status 128 + the signal's number.
 class ScriptSession {
  public:
   struct Options {
@@ -65,4 +70,5 @@ class ScriptSession {
   EPhase mPhase = EPhase::Over;
   long long mFramesLeft = 0;
   int mStatus = 0;
+  StopSignals mStopSignals;
 };

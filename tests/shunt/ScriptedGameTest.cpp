@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/shunt/shuntgame/GameRunner.h"
@@ -154,6 +159,26 @@ TEST_F(ScriptedGameTest, BadArgumentsAndBadLinesEndWithTwo) {
                             quiet, err),
             2);
   EXPECT_NE(err.str().find(folder.File("scripts") + ": is a folder, not a script"), std::string::npos) << err.str();
+}
+
+// A stuck run could only be killed with SIGKILL, and left no report. The
+// signal is sent once the script is under way (its screenshot is written),
+// while the run waits out a long line.
+TEST_F(ScriptedGameTest, SigtermAndSigintEndTheRunWithItsReport) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const std::string shot = folder.File("running.png");
+    std::filesystem::remove(shot);
+    std::thread stopper([&] {
+      while (!std::filesystem::exists(shot)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      kill(getpid(), signal);
+    });
+    const int status = Run({"--level", "1"}, "wait 0.5\nscreenshot " + shot + "\nwait 3600\n");
+    stopper.join();
+    const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+    EXPECT_EQ(status, 128 + signal) << name;
+    EXPECT_NE(err.str().find("shunt: stopped by " + name), std::string::npos) << err.str();
+    EXPECT_EQ(Report()["errors"], nlohmann::json::array({"stopped by " + name}));
+  }
 }
 
 // From "Start" on a fresh data folder: past the logos the daily award is
