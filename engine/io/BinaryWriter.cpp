@@ -48,13 +48,16 @@ bool BinaryWriter::SaveToFile(const std::string& path, std::string* error) const
   return WriteFileAtomically(path, mBytes.data(), mBytes.size(), error);
 }
 
-bool BinaryWriter::WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+bool BinaryWriter::WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error,
+                                       int* errorNumber) {
   // Earlier saves of this file that a kill cut short left their temporary
   // files; this is the moment nobody needs them.
   AtomicFileTemps::RemoveLeftovers(path);
   const std::string temp = AtomicFileTemps::NameFor(path);
   auto fail = [&](const std::string& what) {
-    if (error) *error = what + " '" + path + "': " + std::strerror(errno);
+    const int code = errno;
+    if (errorNumber) *errorNumber = code;
+    if (error) *error = what + " '" + path + "': " + std::strerror(code);
     std::remove(temp.c_str());
     return false;
   };

@@ -29,7 +29,9 @@ class BinaryWriter {
   // renames it over `path`, so a crash leaves either the old or the new file,
   // never a half-written one. False with the reason in *error on failure.
   bool SaveToFile(const std::string& path, std::string* error) const;
-  static bool WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error);
+  // *errorNumber (when given) gets the system's error number of a failure.
+  static bool WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error,
+                                  int* errorNumber = nullptr);
 
  private:
   std::vector<uint8_t> mBytes;

@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,22 @@ namespace {
 std::unique_ptr<PrefsStore>& SharedSlot() {
   static std::unique_ptr<PrefsStore> shared;
   return shared;
+}
+
+PrefsStore::SaveFailureListener& Listener() {
+  static PrefsStore::SaveFailureListener listener;
+  return listener;
+}
+
+PrefsStore::ESaveFailure FailureOf(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT: return PrefsStore::ESaveFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return PrefsStore::ESaveFailure::NotWritable;
+    default: return PrefsStore::ESaveFailure::Other;
+  }
 }
 
 }  // namespace
@@ -111,8 +128,10 @@ void PrefsStore::DeleteAll() { mEntries.clear(); }
 bool PrefsStore::Save() {
   if (mUnreadable) {
     // Said once: the game saves after every change.
-    if (!mToldUnsaved) Log::Error("Preferences not saved: '" + mPath + "' could not be read, so it is not replaced.");
+    const std::string why = "Preferences not saved: '" + mPath + "' could not be read, so it is not replaced.";
+    if (!mToldUnsaved) Log::Error(why);
     mToldUnsaved = true;
+    ReportSaveFailure(ESaveFailure::Unreadable, why);
     return false;
   }
   std::filesystem::path folder = std::filesystem::path(mPath).parent_path();
@@ -120,11 +139,21 @@ bool PrefsStore::Save() {
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   std::string text = PrefsFileFormat::Write(mEntries);
   std::string why;
-  if (!BinaryWriter::WriteFileAtomically(mPath, text.data(), text.size(), &why)) {
+  int errorNumber = 0;
+  if (!BinaryWriter::WriteFileAtomically(mPath, text.data(), text.size(), &why, &errorNumber)) {
     Log::Error("Could not save the preferences: " + why);
+    // A data folder that could not be made says more than the file it lacks.
+    if (errorNumber == ENOENT && ec) errorNumber = ec.value();
+    ReportSaveFailure(FailureOf(errorNumber), why);
     return false;
   }
   return true;
+}
+
+void PrefsStore::SetSaveFailureListener(SaveFailureListener listener) { Listener() = std::move(listener); }
+
+void PrefsStore::ReportSaveFailure(ESaveFailure failure, const std::string& why) {
+  if (Listener()) Listener()(failure, why);
 }
 
 std::vector<std::string> PrefsStore::Keys() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,16 @@ class PrefsStore {
   // file Unreadable nothing is written: what could not be read may hold the
   // player's progress.
   bool Save();
+
+  // Why a save failed, in the words the player is told them.
+  enum class ESaveFailure { DiskFull, NotWritable, Unreadable, Other };
+  // Told of every failed save of any store, with the logged reason; the game
+  // shows the player the first of a session. A store whose bytes go further
+  // than its file (the browser's persistent storage) reports the failures of
+  // that last step through ReportSaveFailure.
+  using SaveFailureListener = std::function<void(ESaveFailure failure, const std::string& why)>;
+  static void SetSaveFailureListener(SaveFailureListener listener);
+  static void ReportSaveFailure(ESaveFailure failure, const std::string& why);
 
   const std::string& Path() const { return mPath; }
   std::vector<std::string> Keys() const;

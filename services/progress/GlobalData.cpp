@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "services/analytics/UmengMgr.h"
 #include "services/events/EventMgr.h"
+#include "services/progress/SaveFailureNotice.h"
 #include "services/sound/SoundMgr.h"
 #include "services/tips/GameTipMgr.h"
 
@@ -51,7 +52,10 @@ class ProgressOutlet : public CatalogueOutlet {
 ProgressOutlet sOutlet;
 
 struct PlugIn {
-  PlugIn() { LevelCategoryPackMgr::SetOutlet(&sOutlet); }
+  PlugIn() {
+    LevelCategoryPackMgr::SetOutlet(&sOutlet);
+    SaveFailureNotice::Install();
+  }
 } sPlugIn;
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "menu/previews/LevelPreviewChecker.h"
 #include "menu/previews/PreviewStudio.h"
+#include "services/progress/SaveFailureNotice.h"
 
 namespace {
 
@@ -114,5 +115,20 @@ TEST_F(ShippedContentTest, KeepsTheShapeAndTheCurveOfItsDesign) {
       }
       lastTypes = types;
     }
+  }
+}
+
+// The notice of a failed save speaks every language the game does.
+TEST_F(ShippedContentTest, SaysAFailedSaveInEveryLanguage) {
+  using F = SaveFailureNotice::ESaveFailure;
+  for (const char* ref : {SaveFailureNotice::kTitleRef, SaveFailureNotice::TextRef(F::DiskFull),
+                          SaveFailureNotice::TextRef(F::NotWritable), SaveFailureNotice::TextRef(F::Unreadable),
+                          SaveFailureNotice::TextRef(F::Other)}) {
+    const StringsData* row = nullptr;
+    for (const StringsData& data : Tables().mStringsDataMap) {
+      if (!row && data.mRefName == ref) row = &data;
+    }
+    ASSERT_NE(row, nullptr) << ref;
+    for (const std::string& text : row->mStrings) EXPECT_FALSE(text.empty()) << ref;
   }
 }

@@ -94,6 +94,11 @@ class CatalogueFixture {
     text("获得道具标题", "Hints!");
     for (int n = 1; n <= 6; ++n) text("获得道具提示" + std::to_string(n), "You got [%d] hints");
     text("新难度解锁提示标题", "New difficulty");
+    text("存档失败标题", "Progress not saved");
+    text("存档失败磁盘已满", "The disk is full");
+    text("存档失败无法写入", "The folder cannot be written");
+    text("存档失败无法读取", "The saved progress could not be read");
+    text("存档失败其他", "The progress could not be written");
     text("新难度解锁提示", "A new difficulty is open!");
     TableFixture::WriteStrings(strings, 101, "经典", {"Classic"});
     TableFixture::WriteStrings(strings, 102, "挑战", {"Challenge"});

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"
 #include "services/sound/SoundMgr.h"
+#include "services/progress/SaveFailureNotice.h"
 #include "tests/services/ProgressFixture.h"
 
 using Engine::LogCapture;
@@ -175,4 +176,39 @@ TEST(GlobalData, DestroyingTheStoreSavesTheLoadedProgress) {
   fixture.game.RunFrames(1);
   EXPECT_EQ(GlobalData::mInstance, nullptr);
   EXPECT_EQ(fixture.OnDisk("CurLevel"), "14");
+}
+
+// The game saves after every change; a player whose saves fail is told so
+// once a session, on screen, with the reason, while the log says it each time.
+TEST(GlobalData, AFailedSaveIsShownOnceASessionWithItsReason) {
+  ProgressFixture fixture;
+  SaveFailureNotice::Forget();
+  fixture.Launch();
+  GameTipMgr::mInstance->m_TipQueue.clear();
+  // A file stands where the data folder should be: no save can succeed.
+  const std::string blocked = fixture.catalogue.PrefsPath() + ".blocked";
+  std::ofstream(blocked) << "a file";
+  Engine::PrefsStore::SetShared(std::make_unique<Engine::PrefsStore>(blocked + "/prefs.txt"));
+  LogCapture log;
+  GlobalData::sCurLevel = 4;
+  GlobalData::Save();
+  GlobalData::Save();
+  EXPECT_EQ(log.Count("Could not save the preferences"), 2u);
+  EXPECT_EQ(ProgressFixture::QueuedTips(),
+            (std::vector<std::string>{"Progress not saved | The progress could not be written | icon"}));
+
+  // Each reason has its own words.
+  const std::pair<Engine::PrefsStore::ESaveFailure, const char*> reasons[] = {
+      {Engine::PrefsStore::ESaveFailure::DiskFull, "The disk is full"},
+      {Engine::PrefsStore::ESaveFailure::NotWritable, "The folder cannot be written"},
+      {Engine::PrefsStore::ESaveFailure::Unreadable, "The saved progress could not be read"},
+  };
+  for (const auto& [failure, text] : reasons) {
+    GameTipMgr::mInstance->m_TipQueue.clear();
+    SaveFailureNotice::Forget();
+    Engine::PrefsStore::ReportSaveFailure(failure, "why");
+    EXPECT_EQ(ProgressFixture::QueuedTips(), (std::vector<std::string>{std::string("Progress not saved | ") + text + " | icon"}));
+  }
+  SaveFailureNotice::Forget();
+  Engine::PrefsStore::SetShared(nullptr);
 }
