@@ -154,7 +154,13 @@ void GS_Game::OnUndoBtn() {
   RefreshMovesText();
 }
 
-void GS_Game::OnRestartBtn() { Engine::SceneManager::LoadScene(GameLogic::kSceneName); }
+void GS_Game::OnRestartBtn() {
+  // Leaving the play drops a hint still searched for, at once: it must not
+  // show its guide in the frame the scene still lasts.
+  mHint.Cancel();
+  ShowHintCalculating(false);
+  Engine::SceneManager::LoadScene(GameLogic::kSceneName);
+}
 
 void GS_Game::OnUseTipBtn() {
   if (MoveGuide::IsActive() || mHint.IsRunning()) return;
