@@ -59,13 +59,18 @@ void GameKeys::OnPlayKeys() {
 
 void GameKeys::OnResultKeys() {
   const Engine::Input& input = Engine::Input::Current();
-  // The keys wait for the buttons they stand for.
+  // No key reaches past the open gift, which would be lost.
+  const Engine::Object* gift = m_Result->m_Win_OpenGiftPanel;
+  if (gift && gift->IsShownInHierarchy()) return;
+  // Escape leaves at any moment, as it does everywhere else; the other keys
+  // wait for the buttons they stand for.
+  if (input.IsKeyDown("Escape")) {
+    m_Result->OnMainMenuBtn();
+    return;
+  }
   const bool ready = !m_Result->m_Win_BottomButtons.empty() && m_Result->m_Win_BottomButtons.front() &&
                      m_Result->m_Win_BottomButtons.front()->IsShownSelf();
-  // Nor do they reach past the open gift, which would be lost.
-  const Engine::Object* gift = m_Result->m_Win_OpenGiftPanel;
-  if (!ready || (gift && gift->IsShownInHierarchy())) return;
+  if (!ready) return;
   if (input.IsKeyDown("Return") || input.IsKeyDown("Keypad Enter")) m_Result->OnNextBtn();
   if (input.IsKeyDown("R")) m_Result->OnRestartBtn();
-  if (input.IsKeyDown("Escape")) m_Result->OnMainMenuBtn();
 }

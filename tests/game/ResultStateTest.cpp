@@ -175,6 +175,20 @@ TEST_F(ResultStateTest, TheKeysWaitWhileTheGiftBoxIsOpen) {
   EXPECT_GT(GlobalData::TipItemCount(), hints) << "the gift box gives its items";
 }
 
+TEST_F(ResultStateTest, EscapeLeavesBeforeTheButtonsAppearAndTheOtherKeysWaitForThem) {
+  Play(3);
+  Win();
+  game.RunFrames(30);
+  ASSERT_FALSE(Shown(Result()->m_Win_BottomButtons[0])) << "the buttons come at 3.5 s";
+  Key("Return");
+  Key("R");
+  game.RunFrames(30);
+  EXPECT_EQ(CurState(), "Result") << "no next level or replay before their buttons";
+  Key("Escape");
+  game.RunFrames(30);
+  EXPECT_TRUE(MenuReturn::sReturnFromGame) << "back to the menu at once";
+}
+
 TEST_F(ResultStateTest, TheVideoBonusGivesAHintAndThenMovesOn) {
   Play(4);
   auto video = OfferVideos();
