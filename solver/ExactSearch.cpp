@@ -176,7 +176,7 @@ class Searcher {
     if (!mSet.HasRoomFor(mSet.Size() + count)) {
       // Growing the set in place would hold the old slots and the new ones
       // at once; rebuilding it from the layers holds only the new.
-      RebuildSet(depth, (mSet.Size() + count) * 5 / 4);
+      RebuildSet(depth, (mSet.Size() + count) * 9 / 8);
     }
     const Key* const children = mChildren.data();
     size_t* const slots = mSlots.data();
