@@ -153,13 +153,17 @@ std::string CryptoPrefs::Encrypt(std::string_view rawString) {
 }
 
 std::string CryptoPrefs::Decrypt(std::string_view encString) {
+  if (!Settings()) return {};
+  std::optional<std::string> plain = TryDecrypt(encString);
+  if (!plain) Engine::Log::Error("CryptoPrefs: a stored value is not valid cipher text");
+  return plain.value_or("");
+}
+
+std::optional<std::string> CryptoPrefs::TryDecrypt(std::string_view encString) {
   auto settings = Settings();
-  if (!settings) return {};
+  if (!settings) return std::nullopt;
   auto cipher = FromBase64(encString);
-  if (!cipher || cipher->size() % kBlock != 0) {
-    Engine::Log::Error("CryptoPrefs: a stored value is not valid cipher text");
-    return {};
-  }
+  if (!cipher || cipher->size() % kBlock != 0) return std::nullopt;
   std::vector<uint8_t> plain(cipher->size());
   aes256_ctx ctx;
   aes256_set_decrypt_key(&ctx, settings->key.data());

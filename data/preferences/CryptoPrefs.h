@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,4 +49,6 @@ class CryptoPrefs {
   // padding cannot be told from them). A text that is not such cipher text is
   // logged and answers the empty text.
   static std::string Decrypt(std::string_view encString);
+  // The same without the log line: nothing for a text that is not cipher text.
+  static std::optional<std::string> TryDecrypt(std::string_view encString);
 };

@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsFileFormat.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Engine {
@@ -98,6 +99,26 @@ std::optional<PrefsFileFormat::Entries> PrefsFileFormat::Parse(std::string_view 
   }
   if (lineNumber == 0) return fail("the file is empty");
   if (!ended) return fail("the file is cut short (no closing line)");
+  return entries;
+}
+
+PrefsFileFormat::Entries PrefsFileFormat::Salvage(std::string_view text, size_t* dropped) {
+  Entries entries;
+  size_t bad = 0;
+  for (bool first = true; !text.empty(); first = false) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+      if (!(first && line == kHeader) && !line.starts_with(kTrailer)) ++bad;
+      continue;
+    }
+    auto key = Unescape(line.substr(0, tab));
+    auto value = Unescape(line.substr(tab + 1));
+    if (!key || !value || !entries.emplace(std::move(*key), std::move(*value)).second) ++bad;
+  }
+  if (dropped) *dropped = bad;
   return entries;
 }
 

@@ -21,6 +21,10 @@ class PrefsFileFormat {
   static std::string Write(const Entries& entries);
   // nullopt with the reason in *error when the text is not a complete file.
   static std::optional<Entries> Parse(std::string_view text, std::string* error);
+  // What a damaged text still holds: every line that reads as an entry (a
+  // key, a tab, a value, whole escapes), the first of a repeated key.
+  // *dropped counts the other lines, but for an intact header and closing line.
+  static Entries Salvage(std::string_view text, size_t* dropped);
 };
 
 }  // namespace Engine

@@ -59,8 +59,11 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(std::string path) {
     // Saving would replace the only copy of it.
     store->mUnreadable = true;
   } else {
+    // A single flipped byte sets the whole file aside; the tool gets back
+    // every entry that still reads.
     Log::Error("Preferences file '" + store->mPath + "' is unusable (" + why + "); kept it as '" + aside +
-               "' and starting with empty preferences.");
+               "' and starting with empty preferences. 'shunt-tool prefs salvage \"" + aside +
+               "\" --out FILE' keeps every entry of it that still reads.");
   }
   return store;
 }

@@ -105,6 +105,9 @@ TEST(PrefsStore, UnusableFileIsKeptAsideAndTheGameStartsEmpty) {
     auto names = dir.Names();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(names[0].starts_with("prefs.txt.corrupt-")) << names[0];
+    EXPECT_TRUE(log.Texts()[0].ends_with("'shunt-tool prefs salvage \"" + dir.File(names[0]) +
+                                         "\" --out FILE' keeps every entry of it that still reads."))
+        << log.Texts()[0];
     EXPECT_EQ(dir.Read(names[0]), c.content);
 
     // The game can go on saving; the kept file stays.

@@ -156,3 +156,30 @@ TEST_F(PrefsCommandTest, SetTakesOnlyAValueTheKeysKindReadsBack) {
   }
   EXPECT_EQ(Run({"get", "CurLevel"}).out, "-3\n") << "a refused value changes nothing";
 }
+
+// One flipped byte makes the whole file unusable to the game and the other
+// commands; salvage keeps every entry that still reads.
+TEST_F(PrefsCommandTest, SalvageKeepsEveryEntryThatStillReads) {
+  for (auto [key, value] : {std::pair{"CurLevel", "12"}, {"TipItemCount", "7"}, {"StartCount_3", "2"}}) {
+    ASSERT_EQ(Run({"set", key, value}).code, 0);
+  }
+  std::string text = mDir.Read("prefs.txt");
+  // Garble the value of TipItemCount and break the closing count.
+  const std::string hash = CryptoPrefs::GetHash("TipItemCount");
+  const size_t value = text.find(hash + "\t") + hash.size() + 1;
+  text[value] = '!';
+  text.replace(text.rfind("end 3"), 5, "end 9");
+  mDir.Write("damaged.txt", text);
+  ASSERT_EQ(RunTool({"prefs", "dump", "--file", mDir.File("damaged.txt")}).code, 2) << "the file is unusable";
+
+  ToolResult salvaged = RunTool({"prefs", "salvage", mDir.File("damaged.txt"), "--out", mDir.File("kept.txt")});
+  EXPECT_EQ(salvaged.code, 0) << salvaged.err;
+  EXPECT_EQ(salvaged.out, "kept 2 entries in " + mDir.File("kept.txt") + "; left out 1\n");
+  EXPECT_EQ(salvaged.err, "shunt-tool prefs: TipItemCount does not decode; left out\n");
+  ToolResult dump = RunTool({"prefs", "dump", "--file", mDir.File("kept.txt")});
+  EXPECT_EQ(dump.out, "CurLevel = 12\nStartCount_3 = 2\n");
+
+  ToolResult again = RunTool({"prefs", "salvage", mDir.File("damaged.txt"), "--out", mDir.File("kept.txt")});
+  EXPECT_EQ(again.code, 2) << "an existing file is not replaced";
+  EXPECT_EQ(RunTool({"prefs", "salvage", mDir.File("damaged.txt")}).code, 2);
+}

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "app/shunt-tool/toolkit/JsonText.h"
 #include "app/shunt-tool/commands/ProgressReport.h"
@@ -8,6 +10,8 @@
 #include "data/preferences/CryptoPrefs.h"
 #include "data/preferences/PrefsKeyList.h"
 #include "data/tables/StaticDataMgr.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/prefs/PrefsFileFormat.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
@@ -18,6 +22,7 @@ constexpr const char* kHelp =
     "usage: shunt-tool prefs dump [--file F] [--json] [--progress]\n"
     "       shunt-tool prefs get KEY [--file F]\n"
     "       shunt-tool prefs set KEY VALUE [--file F]\n"
+    "       shunt-tool prefs salvage DAMAGED --out F\n"
     "\n"
     "Reads and repairs a player's encrypted preferences (default: prefs.txt in the\n"
     "data folder, $XDG_DATA_HOME/shunt or ~/.local/share/shunt; $SHUNT_DATA_DIR sets it).\n"
@@ -35,6 +40,9 @@ constexpr const char* kHelp =
     "set   stores one value and saves the file, which it creates when missing (in a\n"
     "      folder that exists). A key of the game takes a value of its kind: a whole\n"
     "      number in range, a finite number, or 1 or 0.\n"
+    "salvage  writes to the new file F every entry of a damaged file (one the game\n"
+    "      kept aside as prefs.txt.corrupt-<time>) that still reads, and says how many\n"
+    "      were left out. With the game closed, F can then replace prefs.txt.\n"
     "dump and get end with status 2 when the file does not exist.\n";
 
 int Fail(ToolIO& io, const std::string& what) {
@@ -137,18 +145,82 @@ int Set(const ToolArgs& args, ToolIO& io) {
   return store->Save() ? kToolOk : kToolFailed;
 }
 
+// The game's keys by the hash they are stored under: the fixed ones and the
+// per-item ones of the tables, when those load.
+std::map<std::string, std::string> KeysByHash(ToolIO& io) {
+  ToolLogForward log(io.err);
+  StaticDataMgr& data = StaticDataMgr::mInstance();
+  data.Clear();
+  const bool tables = data.LoadData();
+  std::map<std::string, std::string> names;
+  for (const std::string& key : tables ? PrefsKeyList::All(data) : PrefsKeyList::Fixed()) {
+    names.emplace(CryptoPrefs::GetHash(key), key);
+  }
+  data.Clear();
+  return names;
+}
+
+bool IsPlainText(const std::string& text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// A damaged file is set aside by the game and refused by the other commands;
+// this keeps what can still be trusted of it: every entry whose line reads
+// and whose value decrypts, to a text of its key's kind for the game's keys.
+int Salvage(const ToolArgs& args, ToolIO& io) {
+  if (args.Positionals().size() != 1) return Fail(io, "salvage takes the damaged file (see --help)");
+  const std::optional<std::string> out = args.Value("out");
+  if (!out || out->empty()) return Fail(io, "salvage needs --out FILE, a new file");
+  const std::string& in = args.Positionals()[0];
+  std::string why;
+  const auto bytes = Engine::BinaryReader::ReadFileBytes(in, &why);
+  if (!bytes) return Fail(io, why);
+  std::error_code ec;
+  if (std::filesystem::exists(*out, ec)) return Fail(io, "'" + *out + "' exists; salvage writes a new file");
+  const std::filesystem::path folder = std::filesystem::absolute(*out).parent_path();
+  if (!std::filesystem::is_directory(folder, ec)) {
+    return Fail(io, "'" + *out + "': no such folder '" + folder.string() + "'");
+  }
+  size_t dropped = 0;
+  const auto entries = Engine::PrefsFileFormat::Salvage(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &dropped);
+  const std::map<std::string, std::string> names = KeysByHash(io);
+  PrefsStore store(*out);
+  for (const auto& [hash, value] : entries) {
+    const std::optional<std::string> plain = CryptoPrefs::TryDecrypt(value);
+    const auto name = names.find(hash);
+    bool usable = plain && IsPlainText(*plain);
+    if (usable && name != names.end()) {
+      if (const auto kind = PrefsKeyList::KindOf(name->second)) usable = PrefsKeyList::ValueProblem(*kind, *plain).empty();
+    }
+    if (!usable) {
+      ++dropped;
+      if (name != names.end()) io.err << "shunt-tool prefs: " << name->second << " does not decode; left out\n";
+      continue;
+    }
+    store.SetString(hash, value);
+  }
+  ToolLogForward log(io.err);
+  if (!store.Save()) return kToolFailed;
+  io.out << "kept " << store.Count() << " entries in " << *out << "; left out " << dropped << "\n";
+  return kToolOk;
+}
+
 }  // namespace
 
 ToolCommand MakePrefsCommand() {
   return {"prefs", "print, read or change a player's encrypted preferences", kHelp,
           [](const std::vector<std::string>& argv, ToolIO& io) {
-            if (argv.empty() || (argv[0] != "dump" && argv[0] != "get" && argv[0] != "set")) {
-              return Fail(io, "say 'dump', 'get' or 'set' (see --help)");
+            if (argv.empty() || (argv[0] != "dump" && argv[0] != "get" && argv[0] != "set" && argv[0] != "salvage")) {
+              return Fail(io, "say 'dump', 'get', 'set' or 'salvage' (see --help)");
             }
             const std::set<std::string> switches =
                 argv[0] == "dump" ? std::set<std::string>{"json", "progress"} : std::set<std::string>{};
-            ToolArgs args({argv.begin() + 1, argv.end()}, {"file"}, switches);
+            ToolArgs args({argv.begin() + 1, argv.end()},
+                          argv[0] == "salvage" ? std::set<std::string>{"out"} : std::set<std::string>{"file"},
+                          switches);
             if (!args.Ok()) return Fail(io, args.Error());
+            if (argv[0] == "salvage") return Salvage(args, io);
             if (argv[0] == "dump") return Dump(args, io);
             return argv[0] == "get" ? Get(args, io) : Set(args, io);
           }};
