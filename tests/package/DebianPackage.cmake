@@ -47,3 +47,7 @@ foreach(call "shunt;--version" "shunt-editor;--version" "shunt-tool;version")
 endforeach()
 
 expect_headless_start(${WORK_DIR}/root/usr/games/shunt ${WORK_DIR})
+
+# The package, its staging tree and its unpacked copy take hundreds of
+# megabytes in a debug build; a failed run keeps them to look at.
+file(REMOVE_RECURSE ${WORK_DIR})
