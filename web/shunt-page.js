@@ -144,6 +144,11 @@
   }
   document.addEventListener("contextmenu", (event) => event.preventDefault());
 
+  // A turned phone may tell of its new shape before the page has taken it.
+  window.addEventListener("orientationchange", () => {
+    setTimeout(() => window.dispatchEvent(new Event("resize")), 250);
+  });
+
   // Leaving the tab saves at once; the game pauses through its own focus events.
   document.addEventListener("visibilitychange", () => { if (document.hidden) persist(); });
   window.addEventListener("pagehide", persist);
@@ -172,7 +177,12 @@
     preMainLoop: () => { frameStart = performance.now(); },
     postMainLoop: () => {
       const now = performance.now();
-      if (window.shuntFirstFrameAt === undefined) window.shuntFirstFrameAt = now;
+      if (window.shuntFirstFrameAt === undefined) {
+        window.shuntFirstFrameAt = now;
+        // SDL fits its canvas to the page on a resize only: the first one is
+        // ours, so a landscape window starts letterboxed, not stretched.
+        window.dispatchEvent(new Event("resize"));
+      }
       if (window.shuntFrameTimes) window.shuntFrameTimes.push(now - frameStart);
     },
     print: (text) => console.log(text),

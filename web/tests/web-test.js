@@ -118,6 +118,14 @@ const tests = {
     await page.waitForFunction(() => window.Module && Module._shunt_web_cell && Module._shunt_web_cell(0, 0, 0) >= 0,
                                { timeout: 60000, polling: 100 });
     await sleep(1500);  // the level's ready time
+    // Turned to landscape and back, the canvas follows at the device's pixels.
+    for (const device of [{ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true }, PHONE]) {
+      await page.setViewport(device);
+      await sleep(700);
+      const size = await page.evaluate(() => [document.getElementById("canvas").width,
+                                              document.getElementById("canvas").height]);
+      assert.deepStrictEqual(size, [device.width * device.deviceScaleFactor, device.height * device.deviceScaleFactor]);
+    }
     const point = async (cell) => page.evaluate(([row, col]) => {
       // The play area is the portrait middle of the canvas, as the game lays it out.
       const rect = document.getElementById("canvas").getBoundingClientRect();
