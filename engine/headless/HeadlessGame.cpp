@@ -1,5 +1,8 @@
 #include "engine/headless/HeadlessGame.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Engine {
 
 HeadlessGame::HeadlessGame(float step, Vector2 screenSize) : mBackend(step, screenSize), mWorld(mBackend) {}
@@ -25,6 +28,16 @@ bool HeadlessGame::RunUntil(const std::function<bool()>& condition, int maxFrame
     mWorld.Step();
   }
   return condition();
+}
+
+bool HeadlessGame::RunUntilWorkers(const std::function<bool()>& condition, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    mWorld.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace Engine

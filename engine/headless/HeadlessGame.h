@@ -33,6 +33,11 @@ class HeadlessGame {
   // Runs frames until the condition holds after a frame, at most maxFrames;
   // answers whether it came to hold. A condition true at the outset runs no frame.
   bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+  // For a condition a worker thread brings about: runs frames, giving the
+  // workers a moment of real time after each, until it holds; false after
+  // that many seconds of real time. A frame count says nothing of how far a
+  // worker got on a loaded machine.
+  bool RunUntilWorkers(const std::function<bool()>& condition, double seconds = 60);
 
   int64_t FrameCount() const { return mWorld.Clock().frameCount; }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,17 +71,7 @@ class MapEditorFixture : public ::testing::Test {
     mGame.RunFrames(1);
   }
 
-  // Runs frames, giving the workers a moment of real time each, until the
-  // condition holds; false after 60 s.
-  bool RunUntilDone(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      mGame.RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool RunUntilDone(const std::function<bool()>& condition) { return mGame.RunUntilWorkers(condition); }
 
   static void WriteLevel(uint16_t id, const DataOfBoard::BoardData& board) {
     Engine::BinaryWriter bw;

@@ -44,11 +44,9 @@ TEST_F(DailyPlayTest, TodaysPuzzleIsMadeOnceKeptAndItsWinRecorded) {
   std::string error;
   ASSERT_TRUE(GameLogic::LoadDaily(monday, &error)) << error;
   EXPECT_EQ(CryptoPrefs::GetString("DailyCode_2026-12-21", ""), "1GGBBAAUpAAAHBHAQ");
-  ASSERT_TRUE(game.RunUntil(
-      [] {
-        return CurState() == "Game" && GameLogic::mInstance->mPlay && GameLogic::mInstance->mPlay->Shortest();
-      },
-      600));
+  ASSERT_TRUE(game.RunUntilWorkers([] {
+    return CurState() == "Game" && GameLogic::mInstance->mPlay && GameLogic::mInstance->mPlay->Shortest();
+  }));
   board = Logic()->mBoard;
   EXPECT_EQ(Logic()->CurBoardCode(), "1GGBBAAUpAAAHBHAQ");
   EXPECT_EQ(*Logic()->mPlay->Shortest(), 17);

@@ -156,7 +156,7 @@ TEST_F(PlayStateTest, AHintOffThePathIsSearchedFromTheBoardAndGuidesAShortestWay
   EXPECT_TRUE(Game()->m_HintCalculating->IsShownSelf());
   Game()->OnUseTipBtn();
   EXPECT_EQ(GlobalData::TipItemCount(), items) << "the item is spent when the guide shows";
-  ASSERT_TRUE(game.RunUntil([] { return MoveGuide::IsActive(); }, 600));
+  ASSERT_TRUE(game.RunUntilWorkers([] { return MoveGuide::IsActive(); }));
   EXPECT_FALSE(Game()->m_HintCalculating->IsShownSelf());
   EXPECT_EQ(GlobalData::TipItemCount(), items - 1);
 
