@@ -8,6 +8,21 @@
 
 namespace Engine {
 
+namespace {
+
+// Calls the hook on every shown and started component of the order.
+// Components added by a hook join at the next walk: only the count taken
+// here is visited.
+void RunShownAndStarted(const std::vector<Component*>& order, void (Component::*hook)()) {
+  const size_t count = order.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = order[i];
+    if (component->HasStarted() && component->IsShown()) (component->*hook)();
+  }
+}
+
+}  // namespace
+
 void Lifecycle::Sync(Object& object) {
   if (IsConstructing()) {
     mDeferred.push_back(object.GetRef());
@@ -84,29 +99,11 @@ void Lifecycle::RunStarts() {
   }
 }
 
-void Lifecycle::RunUpdates() {
-  size_t count = mOrder.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = mOrder[i];
-    if (component->mStarted && component->mShown) component->OnUpdate();
-  }
-}
+void Lifecycle::RunUpdates() { RunShownAndStarted(mOrder, &Component::OnUpdate); }
 
-void Lifecycle::RunAfterUpdates() {
-  size_t count = mOrder.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = mOrder[i];
-    if (component->mStarted && component->mShown) component->OnAfterUpdate();
-  }
-}
+void Lifecycle::RunAfterUpdates() { RunShownAndStarted(mOrder, &Component::OnAfterUpdate); }
 
-void Lifecycle::RunAfterRender() {
-  size_t count = mOrder.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = mOrder[i];
-    if (component->mStarted && component->mShown) component->OnAfterRender();
-  }
-}
+void Lifecycle::RunAfterRender() { RunShownAndStarted(mOrder, &Component::OnAfterRender); }
 
 void Lifecycle::Hide(Component& component) {
   component.mDying = true;
