@@ -87,6 +87,11 @@ struct LibraryState {
   std::mutex mutex;
   std::unique_ptr<HashMap> mData;
   std::string mSaveFileName;
+  // Changes of mData ever made, and how many of them this machine's file
+  // holds (a Load counts as holding all): a map nobody changed is not
+  // written, so a session that only looked leaves the file alone.
+  uint64_t mChanges = 0;
+  uint64_t mWrittenChanges = 0;
   // Read and reset outside the lock; a lost or doubled count only moves the
   // next automatic save.
   std::atomic<int32_t> mAddedCountSinceLoad{0};
@@ -199,12 +204,14 @@ void WriteLibraryFile() {
   Engine::BinaryWriter writer;
   std::string file;
   size_t count = 0;
+  uint64_t changes = 0;
   {
     // Only the picture of the map is taken under the lock; searches need not
     // wait for the disk.
     std::lock_guard lock(s.mutex);
-    if (!s.mData) return;
+    if (!s.mData || s.mChanges == s.mWrittenChanges) return;
     file = s.mSaveFileName;
+    changes = s.mChanges;
     count = s.mData->size();
     writer.WriteInt32(static_cast<int32_t>(count));
     for (const auto& [hash, value] : *s.mData) {
@@ -218,8 +225,13 @@ void WriteLibraryFile() {
   // previous library, not a torn one.
   std::string error;
   if (!writer.SaveToFile(file, &error)) {
+    // The changes stay unwritten, so the next save tries again.
     Engine::Log::Error(error);
     return;
+  }
+  {
+    std::lock_guard lock(s.mutex);
+    s.mWrittenChanges = std::max(s.mWrittenChanges, changes);
   }
   Engine::Log::Info("HashLibrary Saved:" + std::to_string(count));
 }
@@ -240,6 +252,7 @@ void BoardHashLibrary::Load() {
   std::lock_guard lock(s.mutex);
   s.mData = std::move(map);
   s.mSaveFileName = std::move(saveFileName);
+  s.mWrittenChanges = s.mChanges;
   s.mAddedCountSinceLoad.store(0);
 }
 
@@ -247,7 +260,7 @@ void BoardHashLibrary::Save() {
   LibraryState& s = State();
   {
     std::lock_guard lock(s.mutex);
-    if (!s.mData) return;
+    if (!s.mData || s.mChanges == s.mWrittenChanges) return;
   }
   s.worker.Queue();
 }
@@ -257,6 +270,7 @@ void BoardHashLibrary::Add(int32_t hash, int16_t steps) {
   {
     std::lock_guard lock(s.mutex);
     if (!s.mData || !s.mData->emplace(hash, steps).second) return;
+    ++s.mChanges;
     s.mAddedCountSinceLoad.fetch_add(1, std::memory_order_relaxed);
   }
   int32_t added = s.mAddedCountSinceLoad.load(std::memory_order_relaxed);
@@ -271,7 +285,7 @@ void BoardHashLibrary::Add(int32_t hash, int16_t steps) {
 void BoardHashLibrary::Delete(int32_t hash) {
   LibraryState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.mData) s.mData->erase(hash);
+  if (s.mData && s.mData->erase(hash) > 0) ++s.mChanges;
 }
 
 int16_t BoardHashLibrary::CheckHash(int32_t hash) {
@@ -317,6 +331,7 @@ void BoardHashLibrary::Unload() {
   std::lock_guard lock(s.mutex);
   s.mData.reset();
   s.mSaveFileName.clear();
+  s.mWrittenChanges = s.mChanges;
   s.mAddedCountSinceLoad.store(0);
 }
 

@@ -27,8 +27,9 @@ class BoardHashLibrary {
   // library file of the folder into it; the first file (by name) holding a
   // hash wins.
   static void Load();
-  // Queues a background save of the whole map to this machine's file;
-  // nothing before Load.
+  // Queues a background save of the whole map to this machine's file when
+  // an Add or Delete changed it since Load or the last written save (a
+  // failed write is tried again by the next save); nothing before Load.
   static void Save();
   // Adds the entry unless the hash is present; every 50th new entry saves.
   static void Add(int32_t hash, int16_t steps);

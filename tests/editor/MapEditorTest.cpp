@@ -260,6 +260,29 @@ TEST_F(MapEditorTest, TheDirtyMarkFollowsEditsAndOpeningOverItAsksFirst) {
   EXPECT_TRUE(EditorInput::IsVisible()) << "nothing unsaved: straight to the prompt";
 }
 
+// The scene's end saves the library; a session that only opened a level
+// must not leave a file of this machine in the assets.
+TEST_F(MapEditorTest, LeavingWritesTheHashLibraryOnlyWhenItChanged) {
+  const std::string own = HashLibraryFolder::LibraryPath("HashLibrary_test.bytes");
+  auto leaveAndComeBack = [this] {
+    mGame.LoadScene(MapEditor::kSceneName);
+    mGame.RunFrames(1);
+    BoardHashLibrary::WaitForPendingSaves();
+    editor = MapEditor::mInstance;
+  };
+  WriteLevel(5, *SolvableBoard());
+  Open(5);
+  leaveAndComeBack();
+  EXPECT_FALSE(std::filesystem::exists(own));
+
+  Open(5);
+  Engine::LogCapture log;
+  editor->RunCommand("so");
+  ASSERT_TRUE(log.Contains("有解:2步"));
+  leaveAndComeBack();
+  EXPECT_TRUE(std::filesystem::exists(own)) << "the solve taught the library";
+}
+
 TEST_F(MapEditorTest, TheArrowsOpenTheNeighbouringIdsThatTheTableHas) {
   WriteLevel(1, *SolvableBoard());
   WriteLevel(2, *SolvableBoard());

@@ -189,6 +189,45 @@ TEST(BoardHashLibrary, SaveReplacesTheWholeFileSoDeletedEntriesLeaveNoTail) {
   EXPECT_EQ(Sorted(BoardHashLibrary::Entries()), kept);
 }
 
+// A session that only looked must leave this machine's file alone: no
+// write, no new file, and a failed write stays owed to the next save.
+TEST(BoardHashLibrary, OnlyAChangedLibraryIsWritten) {
+  HashLibraryFolder folder;
+  folder.WriteLibrary("HashLibrary_a.bytes", {{1, 2}});
+  const std::string own = HashLibraryFolder::LibraryPath("HashLibrary_test.bytes");
+  auto saved = [] {
+    LogCapture log;
+    BoardHashLibrary::Save();
+    BoardHashLibrary::WaitForPendingSaves();
+    return log.Count("HashLibrary Saved:") > 0;
+  };
+  BoardHashLibrary::Load();
+  EXPECT_FALSE(saved()) << "just loaded";
+  BoardHashLibrary::Add(1, 9);  // present: no change
+  BoardHashLibrary::Delete(77);  // absent: no change
+  EXPECT_FALSE(saved());
+  EXPECT_FALSE(std::filesystem::exists(own));
+
+  BoardHashLibrary::Add(3, 4);
+  EXPECT_TRUE(saved());
+  EXPECT_FALSE(saved()) << "written already";
+  BoardHashLibrary::Delete(3);
+  EXPECT_TRUE(saved());
+  BoardHashLibrary::Load();
+  EXPECT_FALSE(saved()) << "a new load holds what the files hold";
+
+  // A folder in the file's place makes the write fail; once it is gone the
+  // next save writes the change the failed one could not.
+  std::filesystem::remove(own);
+  std::filesystem::create_directories(own);
+  BoardHashLibrary::Add(5, 6);
+  EXPECT_FALSE(saved());
+  std::filesystem::remove(own);
+  EXPECT_TRUE(saved());
+  BoardHashLibrary::Load();
+  EXPECT_EQ(BoardHashLibrary::CheckHash(5), 6);
+}
+
 TEST(BoardHashLibrary, FailedSaveLogsAnErrorAndLeavesNoTemporaryFile) {
   HashLibraryFolder folder;
   folder.WriteLibrary("HashLibrary_a.bytes", {{1, 2}});
