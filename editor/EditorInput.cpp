@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Input.h"
-#include "engine/sdl/ImGuiLayer.h"
+#include "engine/imgui/ImGuiLayer.h"
 
 EditorInput* EditorInput::mInstance = nullptr;
 

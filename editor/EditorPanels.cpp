@@ -8,7 +8,7 @@
 #include "editor/MapEditor.h"
 #include "engine/core/Input.h"
 #include "engine/render/Sprite.h"
-#include "engine/sdl/ImGuiLayer.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "game/boardview/BlockDragInfo.h"
 #include "game/boardview/BlockPicker.h"
 

@@ -5,7 +5,7 @@
 #include "editor/MapEditor.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"
-#include "engine/sdl/ImGuiLayer.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "game/boardview/BoardPrefabs.h"
 #include "menu/previews/PreviewCreator.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"
 #include "engine/headless/HeadlessGame.h"
-#include "engine/sdl/ImGuiLayer.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
 

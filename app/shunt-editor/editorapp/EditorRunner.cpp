@@ -20,7 +20,7 @@
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/sdl/ImGuiLayer.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindowBackend.h"

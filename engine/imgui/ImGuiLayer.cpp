@@ -1,4 +1,4 @@
-#include "engine/sdl/ImGuiLayer.h"
+#include "engine/imgui/ImGuiLayer.h"
 
 #include <SDL.h>
 #include <array>
