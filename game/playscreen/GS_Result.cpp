@@ -1,11 +1,13 @@
 #include "game/playscreen/GS_Result.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/BoardData.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/TipText.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -122,9 +124,9 @@ Engine::Routine GS_Result::WinSequence() {
   for (Engine::Object* button : m_Win_BottomButtons) SetShown(button, false);
   if (m_Win_AutoNextLevelProgress) {
     m_Win_AutoNextLevelProgress->SetValue(0);
-    // Only a play that can move on by itself shows how soon it will.
-    const auto next = static_cast<uint16_t>(GlobalData::sCurLevel + 1);
-    SetShown(m_Win_AutoNextLevelProgress->GetObject(), best && LevelCategoryPackMgr::IsLevelAvailable(next));
+    // The bar appears when its count begins: one waiting at 0 behind an
+    // offer reads as stuck.
+    SetShown(m_Win_AutoNextLevelProgress->GetObject(), false);
   }
   if (m_Win_Panel) {
     if (mWinPanelInitPos == Engine::Vector3::Zero()) mWinPanelInitPos = PanelMotion::PositionOf(m_Win_Panel);
@@ -234,14 +236,22 @@ Engine::Routine GS_Result::AutoNextLevel() {
   // A puzzle code has no next level.
   if (!GameLogic::mCurLevelData || !LevelCategoryPackMgr::IsLevelAvailable(next) || !PlayWasBest()) co_return;
   mAutoNextRunning = true;
+  if (m_Win_AutoNextLevelProgress) SetShown(m_Win_AutoNextLevelProgress->GetObject(), true);
   float progress = 0;
   while (progress < 1) {
+    ShowSecondsLeft(progress);
     progress += Engine::Time::DeltaTime() / mAutoNextLevelDelayTime;
     if (m_Win_AutoNextLevelProgress) m_Win_AutoNextLevelProgress->SetValue(progress);
     co_await Engine::WaitForNextFrame();
   }
   mAutoNextRunning = false;
   OnNextBtn();
+}
+
+void GS_Result::ShowSecondsLeft(float progress) {
+  if (!m_Win_AutoNextLevelText) return;
+  const int left = static_cast<int>(std::ceil((1 - std::clamp(progress, 0.0f, 1.0f)) * mAutoNextLevelDelayTime));
+  m_Win_AutoNextLevelText->mText = TipText::Get(kAutoNextRef, std::max(left, 1));
 }
 
 void GS_Result::PlayCloseWinPanelAnimation(float animTime) {
@@ -287,10 +297,18 @@ void GS_Result::OnShakePhone(const std::any& param) {
   m_Win_OpenGiftPanel->Show();
   SetShown(m_Win_ShakeGiftPanel, false);
   for (const auto& object : m_Win_NeedToHideWhenOpenGift) SetShown(object.Get(), false);
+  // The gift's card covers the buttons but not their captions, which would
+  // hang there on their own.
+  std::vector<Engine::Ref<Engine::Object>> buttons;
+  for (Engine::Object* button : m_Win_BottomButtons) {
+    if (button && button->IsShownSelf()) buttons.push_back(button->GetRef());
+    SetShown(button, false);
+  }
   auto self = GetRef();
-  OpenGiftPanel::mActionWhenClose = [self, this] {
+  OpenGiftPanel::mActionWhenClose = [self, this, buttons] {
     if (!self) return;
     for (const auto& object : m_Win_NeedToHideWhenOpenGift) SetShown(object.Get(), true);
+    for (const auto& button : buttons) SetShown(button.Get(), true);
     StartAutoNextLevel();
   };
 }

@@ -27,6 +27,7 @@ class GS_Result : public LogicStateBase {
   static constexpr float kPanelLift = 10.0f;
   static constexpr float kOfferDrop = 5.0f;
   static constexpr float kDarkAlpha = 0.9f;
+  static constexpr const char* kAutoNextRef = "自动下一关";
 
   // Set in the scene.
   Engine::Object* m_ResultUI_Win = nullptr;
@@ -46,6 +47,8 @@ class GS_Result : public LogicStateBase {
   Engine::Text* m_Win_PerfectText = nullptr;
   std::vector<Engine::Object*> m_Win_BottomButtons;
   Engine::Slider* m_Win_AutoNextLevelProgress = nullptr;
+  // Says what the bar counts down to, in whole seconds left.
+  Engine::Text* m_Win_AutoNextLevelText = nullptr;
   Engine::Object* m_Win_ShakeGiftPanel = nullptr;
   Engine::Object* m_Win_OpenGiftPanel = nullptr;
   Engine::Object* m_Win_WatchAdPanel = nullptr;
@@ -83,6 +86,7 @@ class GS_Result : public LogicStateBase {
   Engine::Routine AutoNextLevel();
   void StartAutoNextLevel();
   void Offer(Engine::Object* panel);
+  void ShowSecondsLeft(float progress);
   bool PlayWasBest() const;
   void CloseThen(std::function<void()> action);
   bool mClosing = false;

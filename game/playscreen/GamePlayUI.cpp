@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/tables/StringMgr.h"
+#include "data/tables/TipText.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -83,6 +84,15 @@ Button* WideButton(Object* parent, const std::string& name, const std::string& s
   Button* button = UiFactory::CreateButton(parent, name, Art(sprite), text, kCentre, position, size);
   if (auto* label = button->GetObject()->FindChild("Label")) label->GetComponent<Text>()->mFontSize = 30;
   return button;
+}
+
+// A bar that only shows time running out: it takes no presses and has no
+// knob, which would invite a drag.
+Slider* TimerBar(Object* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+  Slider* bar = UiFactory::CreateSlider(parent, name, anchor, position, size);
+  bar->mInteractable = false;
+  if (Object* knob = bar->GetObject()->FindChild("Handle")) knob->Hide();
+  return bar;
 }
 
 // Three stars with their empty places; answers the stars, the middle place
@@ -183,7 +193,7 @@ PauseUI* BuildPause(GS_Game* game) {
   Object* root = Shade(canvas->GetObject(), "PauseUI", 0.55f)->GetObject();
   root->Hide();
   Image* panel =
-      UiFactory::CreateImage(root, "PausePanel", Art("Sprites/UI/Panel"), kCentre, {0, 30}, {500, 600}, true);
+      UiFactory::CreateImage(root, "PausePanel", Art("Sprites/UI/Panel"), kCentre, {0, GamePlayUI::kPanelTop - 300}, {500, 600}, true);
   Object* p = panel->GetObject();
   Label(p, "Title", StringMgr::Get("暂停标题"), 46, kTop, {0, -66}, {440, 64}, kPlum);
   auto* pause = root->AddComponent<PauseUI>();
@@ -213,7 +223,8 @@ HelpPanel* BuildHelp(GS_Ready* ready) {
   Canvas* canvas = UiFactory::CreateCanvas("HelpCanvas", GamePlayUI::kPauseOrder + 1);
   Object* root = Shade(canvas->GetObject(), "HelpUI", 0.55f)->GetObject();
   root->Hide();
-  Image* panel = UiFactory::CreateImage(root, "HelpPanel", Art("Sprites/UI/Panel"), kCentre, {0, 30}, {540, 600}, true);
+  Image* panel = UiFactory::CreateImage(root, "HelpPanel", Art("Sprites/UI/Panel"), kCentre, {0, GamePlayUI::kPanelTop - 300},
+                                        {540, 600}, true);
   Object* p = panel->GetObject();
   Label(p, "Title", StringMgr::Get("帮助标题"), 44, kTop, {0, -64}, {460, 60}, kPlum);
   Picture(p, "Block", Art("Sprites/Blocks/Red_0"), kCentre, {-60, 110}, {200, 100});
@@ -241,10 +252,10 @@ Object* BuildPointer(GS_Ready* ready) {
 
 // A row of the result panel: a caption on the left, a number on the right.
 Object* NumberRow(Object* panel, const std::string& name, const std::string& caption, float y, Text** number) {
-  Object* row = UiFactory::CreateRect(panel, name, kCentre, {0, y}, {420, 46})->GetObject();
-  Text* left = Label(row, "Caption", caption, 30, {0, 0.5f}, {110, 0}, {220, 44}, kInk);
+  Object* row = UiFactory::CreateRect(panel, name, kCentre, {0, y}, {420, 40})->GetObject();
+  Text* left = Label(row, "Caption", caption, 28, {0, 0.5f}, {110, 0}, {220, 40}, kInk);
   left->mAlignment = TextAlign::Left;
-  *number = Label(row, "Number", "", 34, {1, 0.5f}, {-60, 0}, {120, 44}, kPlum);
+  *number = Label(row, "Number", "", 32, {1, 0.5f}, {-60, 0}, {120, 40}, kPlum);
   (*number)->mAlignment = TextAlign::Right;
   return row;
 }
@@ -252,7 +263,7 @@ Object* NumberRow(Object* panel, const std::string& name, const std::string& cap
 void BuildGiftPanel(Object* root, GS_Result* result) {
   Object* gift = Shade(root, "OpenGiftPanel", 0.6f)->GetObject();
   gift->Hide();
-  Image* card = UiFactory::CreateImage(gift, "Card", Art("Sprites/UI/Panel"), kCentre, {0, 20}, {500, 620}, true);
+  Image* card = UiFactory::CreateImage(gift, "Card", Art("Sprites/UI/Panel"), kCentre, {0, GamePlayUI::kPanelTop - 300}, {500, 600}, true);
   Object* c = card->GetObject();
   Label(c, "Title", StringMgr::Get("礼物标题"), 40, kTop, {0, -60}, {440, 56}, kPlum);
   Picture(c, "Rays", RewardArt::Find("Rays"), kCentre, {0, 90}, {320, 320});
@@ -263,10 +274,9 @@ void BuildGiftPanel(Object* root, GS_Result* result) {
   Button* watch = WideButton(c, "WatchAdBtn", "Sprites/UI/ButtonBlue", "", {0, -150}, {400, 80});
   Picture(watch->GetObject(), "Video", RewardArt::Find("Video"), {0, 0.5f}, {44, 0}, {54, 54});
   Label(watch->GetObject(), "Label", StringMgr::Get("礼物翻倍"), 24, kCentre, {26, 2}, {320, 60}, Color::White());
-  Slider* time = UiFactory::CreateSlider(c, "TimeCountDown", kCentre, {0, -222}, {380, 34});
-  time->mInteractable = false;
+  Slider* time = TimerBar(c, "TimeCountDown", kCentre, {0, -222}, {380, 34});
   Button* close =
-      UiFactory::CreateButton(c, "CloseBtn", PlayArt::Find("RoundButton"), "", {1, 1}, {-30, -30}, {64, 64});
+      UiFactory::CreateButton(c, "CloseBtn", PlayArt::Find("RoundButton"), "", {1, 1}, {-40, -40}, {64, 64});
   Picture(close->GetObject(), "Icon", Art("Sprites/Icons/Close"), kCentre, {}, {38, 38});
   auto* panel = gift->AddComponent<OpenGiftPanel>();
   panel->m_ItemCount = count;
@@ -285,38 +295,41 @@ void BuildResult(GS_Result* result) {
   result->m_Win_BlackBg = Shade(root, "BlackBg", 0);
 
   Image* panelImage =
-      UiFactory::CreateImage(root, "WinPanel", Art("Sprites/UI/Panel"), kCentre, {0, 120}, {540, 540}, true);
+      UiFactory::CreateImage(root, "WinPanel", Art("Sprites/UI/Panel"), kCentre, {0, GamePlayUI::kPanelTop - 210}, {540, 420}, true);
   Object* panel = panelImage->GetObject();
   result->m_Win_Panel = panel;
-  Text* perfect = Label(panel, "TitlePerfect", StringMgr::Get("完美标题"), 50, kTop, {0, -62}, {480, 66}, kAmber);
+  Text* perfect = Label(panel, "TitlePerfect", StringMgr::Get("完美标题"), 48, kTop, {0, -48}, {480, 60}, kAmber);
   result->m_Win_Title_Perfect = perfect->GetObject();
   result->m_Win_Title_Passed =
-      Label(panel, "TitlePassed", StringMgr::Get("过关标题"), 46, kTop, {0, -62}, {480, 66}, kPlum)->GetObject();
-  StarRow stars = MakeStars(panel, kCentre, {0, 96}, 120, 136);
+      Label(panel, "TitlePassed", StringMgr::Get("过关标题"), 44, kTop, {0, -48}, {480, 60}, kPlum)->GetObject();
+  StarRow stars = MakeStars(panel, kCentre, {0, 70}, 96, 112);
   result->m_Win_Stars = stars.stars;
   result->m_Win_Crown = stars.crown;
   result->m_Win_MiddleStarBg = stars.middleBackground;
-  result->m_Win_Moves = NumberRow(panel, "Moves", StringMgr::Get("步数标签"), -28, &result->m_Win_MovesText);
-  result->m_Win_Best = NumberRow(panel, "Best", StringMgr::Get("最佳标签"), -80, &result->m_Win_BestText);
-  result->m_Win_Perfect = NumberRow(panel, "Perfect", StringMgr::Get("最少标签"), -132, &result->m_Win_PerfectText);
-  Slider* progress = UiFactory::CreateSlider(panel, "AutoNextLevelProgress", kBottom, {0, 44}, {400, 30});
-  progress->mInteractable = false;
+  result->m_Win_Moves = NumberRow(panel, "Moves", StringMgr::Get("步数标签"), -12, &result->m_Win_MovesText);
+  result->m_Win_Best = NumberRow(panel, "Best", StringMgr::Get("最佳标签"), -54, &result->m_Win_BestText);
+  result->m_Win_Perfect = NumberRow(panel, "Perfect", StringMgr::Get("最少标签"), -96, &result->m_Win_PerfectText);
+  Slider* progress = TimerBar(panel, "AutoNextLevelProgress", kBottom, {0, 30}, {400, 28});
   result->m_Win_AutoNextLevelProgress = progress;
+  result->m_Win_AutoNextLevelText = Label(progress->GetObject(), "Caption", TipText::Get(GS_Result::kAutoNextRef, 3),
+                                          24, kCentre, {0, 30}, {400, 30}, kInk);
 
+  // Under the panel, clear of the offer below them at the widest shape.
+  constexpr float kButtonsY = GamePlayUI::kPanelTop - 420 - 10 - 48;
   Button* menu =
-      RoundButton(root, "MenuBtn", "Sprites/Icons/Menu", StringMgr::Get("菜单按钮"), kCentre, {-170, -232}, 104);
+      RoundButton(root, "MenuBtn", "Sprites/Icons/Menu", StringMgr::Get("菜单按钮"), kCentre, {-170, kButtonsY}, 96);
   Button* replay =
-      RoundButton(root, "ReplayBtn", "Sprites/Icons/Restart", StringMgr::Get("重玩按钮"), kCentre, {0, -232}, 104);
+      RoundButton(root, "ReplayBtn", "Sprites/Icons/Restart", StringMgr::Get("重玩按钮"), kCentre, {0, kButtonsY}, 96);
   Button* next =
-      RoundButton(root, "NextBtn", "Sprites/Icons/Next", StringMgr::Get("下一关按钮"), kCentre, {170, -232}, 104, true);
+      RoundButton(root, "NextBtn", "Sprites/Icons/Next", StringMgr::Get("下一关按钮"), kCentre, {170, kButtonsY}, 96, true);
   ClickAction::Bind(menu, [result] { result->OnMainMenuBtn(); });
   ClickAction::Bind(replay, [result] { result->OnRestartBtn(); });
   ClickAction::Bind(next, [result] { result->OnNextBtn(); });
   result->m_Win_BottomButtons = {next->GetObject(), replay->GetObject(), menu->GetObject()};
 
   Button* shake =
-      UiFactory::CreateButton(root, "ShakeGiftPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 146}, {520, 100});
-  Picture(shake->GetObject(), "Phone", PlayArt::Find("Phone"), {0, 0.5f}, {70, 0}, {92, 92});
+      UiFactory::CreateButton(root, "ShakeGiftPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 120}, {520, 90});
+  Picture(shake->GetObject(), "Phone", PlayArt::Find("Phone"), {0, 0.5f}, {70, 0}, {84, 84});
   Label(shake->GetObject(), "Text", StringMgr::Get("摇一摇礼物"), 32, kCentre, {50, 0}, {380, 80}, kCream);
   Picture(shake->GetObject(), "Gift", RewardArt::Find("GiftBox"), {1, 0.5f}, {-56, 4}, {76, 80});
   shake->GetObject()->AddComponent<ShakePhoneEvent>();
@@ -324,7 +337,7 @@ void BuildResult(GS_Result* result) {
   result->m_Win_ShakeGiftPanel = shake->GetObject();
 
   Button* watch =
-      UiFactory::CreateButton(root, "WatchAdPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 146}, {520, 100});
+      UiFactory::CreateButton(root, "WatchAdPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 120}, {520, 90});
   Picture(watch->GetObject(), "Video", RewardArt::Find("Video"), {0, 0.5f}, {70, 0}, {80, 80});
   Label(watch->GetObject(), "Text", StringMgr::Get("看视频得道具"), 30, kCentre, {40, 0}, {400, 80}, kCream);
   ClickAction::Bind(watch, [result] { result->OnClickWatchVideoGetBonusBtn(); });

@@ -20,6 +20,10 @@ class GamePlayUI {
   static constexpr float kHeadingBottom = 228;
   static constexpr float kControlsTop = 295;
 
+  // The highest a panel's top comes, in canvas units above the centre: the
+  // floating gift hangs just above it on the widest screens.
+  static constexpr float kPanelTop = 260;
+
   static constexpr int kHudOrder = 0;
   static constexpr int kPauseOrder = 5;
   static constexpr int kResultOrder = 10;

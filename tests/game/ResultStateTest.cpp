@@ -69,11 +69,14 @@ TEST_F(ResultStateTest, APerfectPlayRunsTheTimedSequenceAndMovesOnByItself) {
                               {"perfect", [&] { return Shown(result->m_Win_Perfect); }},
                               {"crown", [&] { return Shown(result->m_Win_Crown); }},
                               {"buttons", [&] { return Shown(result->m_Win_BottomButtons[0]); }},
+                              {"countdown", [&] { return Shown(result->m_Win_AutoNextLevelProgress->GetObject()); }},
+                              {"2 s left", [&] { return result->m_Win_AutoNextLevelText->mText == "Next level in 2"; }},
                               {"next level", [] { return GlobalData::sCurLevel == 4; }}},
                              9);
   const std::map<std::string, double> expected{
-      {"dark", 0.9}, {"star 0", 1.4},  {"star 1", 1.7}, {"star 2", 2.0},  {"moves", 2.6},
-      {"best", 2.7}, {"perfect", 2.8}, {"crown", 3.1},  {"buttons", 3.5}, {"next level", 3.5 + 1 + 3 + 0.2}};
+      {"dark", 0.9},     {"star 0", 1.4},        {"star 1", 1.7},       {"star 2", 2.0},
+      {"moves", 2.6},    {"best", 2.7},          {"perfect", 2.8},      {"crown", 3.1},
+      {"buttons", 3.5},  {"countdown", 3.5 + 1}, {"2 s left", 3.5 + 2}, {"next level", 3.5 + 1 + 3 + 0.2}};
   for (const auto& [name, at] : expected) {
     ASSERT_TRUE(seen.contains(name)) << name;
     EXPECT_NEAR(seen.at(name), at, 0.1) << name;
@@ -135,6 +138,7 @@ TEST_F(ResultStateTest, WithAVideoReadyEveryFifthLevelOffersTheShakeGiftAndOther
   EXPECT_EQ(PanelMotion::PositionOf(result->m_Win_ShakeGiftPanel), rest);
   game.RunFrames(60 * 5);
   EXPECT_EQ(CurState(), "Result") << "with a gift on offer nothing moves on by itself";
+  EXPECT_FALSE(Shown(result->m_Win_AutoNextLevelProgress->GetObject())) << "no countdown waits at 0 behind the offer";
 
   // Shaking opens the gift box and hides the stars' glows; shaking again changes nothing.
   EXPECT_EQ(result->m_Win_NeedToHideWhenOpenGift.size(), 2u)
@@ -143,6 +147,9 @@ TEST_F(ResultStateTest, WithAVideoReadyEveryFifthLevelOffersTheShakeGiftAndOther
   EXPECT_TRUE(Shown(result->m_Win_OpenGiftPanel));
   EXPECT_FALSE(Shown(result->m_Win_ShakeGiftPanel));
   for (const auto& glow : result->m_Win_NeedToHideWhenOpenGift) EXPECT_FALSE(Shown(glow.Get()));
+  for (Engine::Object* button : result->m_Win_BottomButtons) {
+    EXPECT_FALSE(Shown(button)) << button->GetName() << ": its caption would hang under the gift box";
+  }
   auto* gift = result->m_Win_OpenGiftPanel->GetComponent<OpenGiftPanel>();
   const std::string count = gift->m_ItemCount->mText;
   EventMgr::FireEvent("ShakePhoneEvent", std::string());
@@ -152,6 +159,8 @@ TEST_F(ResultStateTest, WithAVideoReadyEveryFifthLevelOffersTheShakeGiftAndOther
   EXPECT_GT(GlobalData::TipItemCount(), hints) << "the gift box gives its items";
   gift->OnCloseBtn();
   for (const auto& glow : result->m_Win_NeedToHideWhenOpenGift) EXPECT_TRUE(Shown(glow.Get()));
+  for (Engine::Object* button : result->m_Win_BottomButtons) EXPECT_TRUE(Shown(button)) << button->GetName();
+  EXPECT_TRUE(Shown(result->m_Win_AutoNextLevelProgress->GetObject()));
   EXPECT_TRUE(result->IsAutoNextRunning()) << "closing the gift starts the next level's countdown";
   ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && GameLogic::mCurLevelData->LevelID() == 6; }, 60 * 5));
 }

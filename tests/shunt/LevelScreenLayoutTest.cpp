@@ -9,7 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/gifts/OnlineTimeMainButton.h"
+#include "game/playscreen/GS_Game.h"
+#include "game/playscreen/GS_Result.h"
+#include "game/playscreen/HelpPanel.h"
+#include "game/playscreen/PauseUI.h"
+#include "rewards/ads/AdManager.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/game/PlayFixture.h"
 
 namespace {
 
@@ -39,41 +45,42 @@ class LevelScreenLayout : public GameEnvironment, public ::testing::Test {
     if (canvas) places.push_back({object->GetName(), canvas->ToScreen(rect->GetCanvasRect())});
   }
 
-  // Every control a press can reach (shown, interactable buttons and the
-  // floating gift) and the board. A tip passes over the screen for a few
-  // seconds and is left out.
-  std::vector<Place> Controls(Engine::Vector2 screen) {
+  // Every control a press can reach under `root` (shown, interactable
+  // buttons; all of the screen without a root) and the floating gift, which
+  // floats over every panel. A tip passes over the screen for a few seconds
+  // and is left out.
+  static std::vector<Place> Controls(Engine::Object* root = nullptr) {
     std::vector<Place> places;
     for (Engine::Button* button : Engine::Object::FindObjectsOfType<Engine::Button>()) {
-      if (button->mInteractable && button->GetObject()->GetName() != "TextIconTipPanel") AddPlace(places, button->GetObject());
+      Engine::Object* object = button->GetObject();
+      if (!button->mInteractable || object->GetName() == "TextIconTipPanel") continue;
+      if (root && !IsUnder(object, root)) continue;
+      AddPlace(places, object);
     }
     for (auto* gift : Engine::Object::FindObjectsOfType<OnlineTimeMainButton>()) AddPlace(places, gift->GetObject());
+    return places;
+  }
+
+  static bool IsUnder(const Engine::Object* object, const Engine::Object* root) {
+    for (; object; object = object->GetParent()) {
+      if (object == root) return true;
+    }
+    return false;
+  }
+
+  static Place BoardPlace(Engine::Vector2 screen) {
     Board* board = GameLogic::mInstance->mBoard;
     const float half = (BoardPrefabs::kInnerSize + 2 * BoardPrefabs::kBorder) / 2 * board->GetObject()->GetLocalScale().x;
     const Engine::Vector3 centre = board->GetObject()->GetPosition();
     const Engine::Vector3 low = Engine::Camera::Main()->WorldToScreenPoint({centre.x - half, centre.y - half, 0});
     const Engine::Vector3 high = Engine::Camera::Main()->WorldToScreenPoint({centre.x + half, centre.y + half, 0});
-    places.push_back({"Board", {low.x, screen.y - high.y, high.x - low.x, high.y - low.y}});
-    return places;
+    return {"Board", {low.x, screen.y - high.y, high.x - low.x, high.y - low.y}};
   }
 
-  Engine::HeadlessGame game;
-};
-
-// The tallest phone, the common one, a 10 : 16 tablet and the widest shape
-// the window shows (wider windows get bars): the board and every control
-// keep clear of each other and of the screen's edges.
-TEST_F(LevelScreenLayout, NoTwoControlsOverlapAtAnyShapeTheGameShows) {
-  for (Engine::Vector2 screen : {Engine::Vector2{450, 975}, {576, 1024}, {600, 960}, {640, 960}}) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
-    game.Backend().SetScreenSize(screen);
-    GameLogic::LoadLevel(2);
-    game.RunFrames(1);
-    ASSERT_TRUE(game.RunUntil([] { return GameLogic::mInstance && GameLogic::mInstance->CurStateName() == "Game"; }, 120));
-    const std::vector<Place> places = Controls(screen);
-    std::string names;
-    for (const auto& place : places) names += place.name + " ";
-    ASSERT_GE(places.size(), 8u) << names;
+  // No two places overlap and each is on the screen; a panel's card (given
+  // apart, since it holds its own controls) is on the screen and clear of
+  // the floating gift.
+  static void ExpectClear(Engine::Vector2 screen, const std::vector<Place>& places, Engine::Object* card = nullptr) {
     for (size_t i = 0; i < places.size(); ++i) {
       const Engine::Rect& r = places[i].rect;
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= screen.x && r.yMax() <= screen.y) << places[i].name << " is on the screen";
@@ -81,6 +88,113 @@ TEST_F(LevelScreenLayout, NoTwoControlsOverlapAtAnyShapeTheGameShows) {
         EXPECT_FALSE(Overlap(r, places[j].rect)) << places[i].name << " and " << places[j].name;
       }
     }
+    if (!card) return;
+    std::vector<Place> cards;
+    AddPlace(cards, card);
+    ASSERT_EQ(cards.size(), 1u) << card->GetName() << " is shown";
+    const Engine::Rect& c = cards[0].rect;
+    EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.xMax() <= screen.x && c.yMax() <= screen.y) << card->GetName() << " is on the screen";
+    for (auto* gift : Engine::Object::FindObjectsOfType<OnlineTimeMainButton>()) {
+      std::vector<Place> floating;
+      AddPlace(floating, gift->GetObject());
+      if (!floating.empty()) {
+        EXPECT_FALSE(Overlap(c, floating[0].rect)) << card->GetName() << " and the floating gift";
+      }
+    }
+  }
+
+  static std::string Names(const std::vector<Place>& places) {
+    std::string names;
+    for (const auto& place : places) names += place.name + " ";
+    return names;
+  }
+
+  void PlayLevel(Engine::Vector2 screen, uint16_t level) {
+    game.Backend().SetScreenSize(screen);
+    GameLogic::LoadLevel(level);
+    game.RunFrames(1);
+    ASSERT_TRUE(game.RunUntil([] { return GameLogic::mInstance && GameLogic::mInstance->CurStateName() == "Game"; }, 120));
+  }
+
+  void WinByTheSolution() {
+    for (const auto& move : GameLogic::mInstance->mBoard->mBoardData->mBoardMoves->mBlockMoveDataList) {
+      ASSERT_TRUE(BlockPicker::SlideBlock(move.mBlockID, move.mMoveDir, move.mStep));
+    }
+    ASSERT_TRUE(game.RunUntil([] { return GameLogic::mInstance->CurStateName() == "Result"; }, 240));
+  }
+
+  template <typename T>
+  static T* Find() {
+    return Engine::Object::FindObjectOfType<T>();
+  }
+
+  Engine::HeadlessGame game;
+};
+
+// The tallest phone, the common one, a 10 : 16 tablet and the widest shape
+// the window shows (wider windows get bars).
+const Engine::Vector2 kShapes[] = {{450, 975}, {576, 1024}, {600, 960}, {640, 960}};
+
+std::string ShapeName(Engine::Vector2 screen) {
+  return std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+}
+
+// The board and every control keep clear of each other and of the screen's
+// edges.
+TEST_F(LevelScreenLayout, NoTwoControlsOverlapAtAnyShapeTheGameShows) {
+  for (Engine::Vector2 screen : kShapes) {
+    SCOPED_TRACE(ShapeName(screen));
+    PlayLevel(screen, 2);
+    std::vector<Place> places = Controls();
+    places.push_back(BoardPlace(screen));
+    ASSERT_GE(places.size(), 8u) << Names(places);
+    ExpectClear(screen, places);
+  }
+}
+
+// The pause and help panels over the play screen.
+TEST_F(LevelScreenLayout, ThePauseAndHelpPanelsStayClearOfEachOtherAndOfTheFloatingGift) {
+  for (Engine::Vector2 screen : kShapes) {
+    SCOPED_TRACE(ShapeName(screen));
+    PlayLevel(screen, 5);
+    HelpPanel* help = Find<HelpPanel>();
+    ASSERT_TRUE(help && help->GetObject()->IsShownInHierarchy()) << "the first level with help";
+    game.RunFrames(30);
+    const std::vector<Place> helpControls = Controls(help->GetObject()->GetParent());
+    EXPECT_GE(helpControls.size(), 2u) << Names(helpControls);
+    ExpectClear(screen, helpControls, help->GetObject());
+    help->GetObject()->GetParent()->Hide();
+
+    GS_Game::mInstance->OnPauseBtn();
+    game.RunFrames(30);
+    PauseUI* pause = Find<PauseUI>();
+    const std::vector<Place> pauseControls = Controls(pause->GetObject());
+    EXPECT_GE(pauseControls.size(), 5u) << Names(pauseControls);
+    ExpectClear(screen, pauseControls, pause->m_PausePanel);
+  }
+}
+
+// The win screen with its buttons and its offer, and the gift box it opens.
+TEST_F(LevelScreenLayout, TheWinScreenItsOfferAndItsGiftBoxStayClearOfEachOther) {
+  for (Engine::Vector2 screen : kShapes) {
+    SCOPED_TRACE(ShapeName(screen));
+    PlayLevel(screen, 5);
+    if (HelpPanel* help = Find<HelpPanel>()) help->GetObject()->GetParent()->Hide();
+    AdManager::mInstance->mCurAwardedAdMgr = std::make_shared<TestVideo>();
+    WinByTheSolution();
+    GS_Result* result = Find<GS_Result>();
+    ASSERT_TRUE(game.RunUntil([result] { return result->m_Win_ShakeGiftPanel->IsShownSelf(); }, 600));
+    game.RunFrames(30);
+    const std::vector<Place> winControls = Controls(result->m_ResultUI_Win);
+    EXPECT_GE(winControls.size(), 5u) << Names(winControls);
+    ExpectClear(screen, winControls, result->m_Win_Panel);
+
+    result->OnClickShakePhonePanel();
+    game.RunFrames(30);
+    const std::vector<Place> giftControls = Controls(result->m_Win_OpenGiftPanel);
+    EXPECT_GE(giftControls.size(), 3u) << Names(giftControls);
+    ExpectClear(screen, giftControls, result->m_Win_OpenGiftPanel->FindChild("Card"));
+    AdManager::mInstance->mCurAwardedAdMgr = nullptr;
   }
 }
 
