@@ -40,4 +40,40 @@ bool HeadlessGame::RunUntilWorkers(const std::function<bool()>& condition, doubl
   return true;
 }
 
+void HeadlessGame::Press(Vector2 at) {
+  mBackend.PointerDown(at);
+  RunFrames(1);
+}
+
+void HeadlessGame::Move(Vector2 from, Vector2 to, int steps) {
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    mBackend.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    RunFrames(1);
+  }
+}
+
+void HeadlessGame::Release(Vector2 at) {
+  mBackend.PointerUp(at);
+  RunFrames(1);
+}
+
+void HeadlessGame::Tap(Vector2 at) {
+  Press(at);
+  Release(at);
+}
+
+void HeadlessGame::Drag(Vector2 from, Vector2 to, int steps) {
+  Press(from);
+  Move(from, to, steps);
+  Release(to);
+}
+
+void HeadlessGame::PressKeys(const std::vector<std::string>& chord) {
+  for (const std::string& key : chord) mBackend.KeyDown(key);
+  RunFrames(1);
+  for (auto key = chord.rbegin(); key != chord.rend(); ++key) mBackend.KeyUp(*key);
+  RunFrames(1);
+}
+
 }  // namespace Engine

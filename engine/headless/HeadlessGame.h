@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -38,6 +39,20 @@ class HeadlessGame {
   // that many seconds of real time. A frame count says nothing of how far a
   // worker got on a loaded machine.
   bool RunUntilWorkers(const std::function<bool()>& condition, double seconds = 60);
+
+  // Gestures as a hand makes them through the backend, one input event a
+  // frame, at screen pixels (bottom-left origin, as the pointer reports).
+  // Press and Release run the frame that takes the event; Move runs `steps`
+  // frames on the straight line from `from` (excluded) to `to`.
+  void Press(Vector2 at);
+  void Move(Vector2 from, Vector2 to, int steps);
+  void Release(Vector2 at);
+  void Tap(Vector2 at);
+  void Drag(Vector2 from, Vector2 to, int steps = 12);
+  // The keys go down in one frame and come up, last first, in the next
+  // (a chord such as {"Left Ctrl", "Z"} keeps its modifier held throughout).
+  void PressKeys(const std::vector<std::string>& chord);
+  void PressKey(const std::string& key) { PressKeys({key}); }
 
   int64_t FrameCount() const { return mWorld.Clock().frameCount; }
 

@@ -61,15 +61,6 @@ class MapEditorFixture : public ::testing::Test {
   void Create(uint16_t id) { editor->CreateLevelFromText(std::to_string(id)); }
   void Open(uint16_t id) { editor->OpenLevelFromText(std::to_string(id)); }
 
-  // A key pressed in one frame and released in the next (Ctrl held when asked).
-  void Key(const std::string& key, bool ctrl = false) {
-    if (ctrl) mGame.Backend().KeyDown("Left Ctrl");
-    mGame.Backend().KeyDown(key);
-    mGame.RunFrames(1);
-    mGame.Backend().KeyUp(key);
-    if (ctrl) mGame.Backend().KeyUp("Left Ctrl");
-    mGame.RunFrames(1);
-  }
 
   bool RunUntilDone(const std::function<bool()>& condition) { return mGame.RunUntilWorkers(condition); }
 

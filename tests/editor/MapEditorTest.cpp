@@ -287,12 +287,12 @@ TEST_F(MapEditorTest, TheArrowsOpenTheNeighbouringIdsThatTheTableHas) {
   WriteLevel(1, *SolvableBoard());
   WriteLevel(2, *SolvableBoard());
   Open(1);
-  Key("Right");
+  mGame.PressKey("Right");
   EXPECT_EQ(editor->mCurLevelID, 2);
   EXPECT_EQ(editor->mCurMapName, "当前地图:2");
-  Key("Left");
+  mGame.PressKey("Left");
   EXPECT_EQ(editor->mCurLevelID, 1);
-  Key("Left");
+  mGame.PressKey("Left");
   EXPECT_EQ(editor->mCurLevelID, 1) << "the table has no level 0";
 }
 
@@ -311,40 +311,40 @@ TEST_F(MapEditorTest, ShortcutsActInTheirOrderAndWaitForThePromptTheDragAndTheCa
   ASSERT_NE(BlockPicker::CurDragInfo(), nullptr);
   EXPECT_NE(editor->mBoard->GetBlock(1), nullptr);
   // While dragging: no delete, no prompt.
-  Key("Delete");
-  Key("N", true);
+  mGame.PressKey("Delete");
+  mGame.PressKeys({"Left Ctrl", "N"});
   EXPECT_NE(editor->mBoard->GetBlock(1), nullptr);
   EXPECT_FALSE(EditorInput::IsVisible());
   // Escape gives the new block up.
-  Key("Escape");
+  mGame.PressKey("Escape");
   EXPECT_EQ(BlockPicker::CurDragInfo(), nullptr);
   mGame.RunFrames(1);
   EXPECT_EQ(Engine::Object::Find("HoldingBlock_NewCreated"), nullptr);
   EXPECT_EQ(Rows(), (std::vector<std::string>{".....", "...A.", "RR.A.", ".....", "....."}));
 
-  Key("N");  // without Ctrl it is no shortcut
+  mGame.PressKey("N");  // without Ctrl it is no shortcut
   EXPECT_FALSE(EditorInput::IsVisible());
-  Key("N", true);
+  mGame.PressKeys({"Left Ctrl", "N"});
   ASSERT_TRUE(EditorInput::IsVisible());
   EXPECT_EQ(EditorInput::mInstance->Tip(), "输入关卡名称：");
   // While the prompt is up the keys are the prompt's.
-  Key("Delete");
-  Key("Right");
+  mGame.PressKey("Delete");
+  mGame.PressKey("Right");
   EXPECT_NE(editor->mBoard->GetBlock(1), nullptr);
   EXPECT_EQ(editor->mCurLevelID, 5);
-  Key("Escape");
+  mGame.PressKey("Escape");
   EXPECT_FALSE(EditorInput::IsVisible());
 
-  Key("Slash");
-  Key("/");
+  mGame.PressKey("Slash");
+  mGame.PressKey("/");
   ASSERT_TRUE(EditorInput::IsVisible());
   EXPECT_EQ(EditorInput::mInstance->Tip(), "输入快捷命令：\n v2,v3,v4,h2,h3,h4,sq1,sq2");
-  Key("Escape");
+  mGame.PressKey("Escape");
 
-  Key("Delete");
+  mGame.PressKey("Delete");
   mGame.RunFrames(1);
   EXPECT_EQ(editor->mBoard->GetBlock(1), nullptr);
-  Key("Z", true);
+  mGame.PressKeys({"Left Ctrl", "Z"});
   mGame.RunFrames(1);
   EXPECT_NE(editor->mBoard->GetBlock(1), nullptr);
 }
@@ -352,7 +352,7 @@ TEST_F(MapEditorTest, ShortcutsActInTheirOrderAndWaitForThePromptTheDragAndTheCa
 TEST_F(MapEditorTest, TheAutomaticBuildRunsOnItsJobFillsTheChainAndSteps) {
   Create(3);  // 5 moves
   const size_t history = editor->mSnapshotList.size();
-  Key("B");
+  mGame.PressKey("B");
   ASSERT_TRUE(editor->IsCalculating());
   EXPECT_NE(Engine::Object::Find("AsyncAction"), nullptr);
   // Ctrl+N pressed and released within the next frame: the build's end

@@ -68,11 +68,7 @@ TEST_F(BlockPickerTest, ASquareBlockMovesAlongTheAxisItFirstMovedOn) {
 
 TEST_F(BlockPickerTest, ATapTogglesTheSelectionAndMovesNothing) {
   const Engine::Vector2 at = ScreenAt(4.5f, 1.5f);
-  Press(at);
-  game.Backend().PointerMove({at.x + 4, at.y});
-  game.RunFrames(1);
-  game.Backend().PointerUp({at.x + 4, at.y});
-  game.RunFrames(1);
+  game.Drag(at, {at.x + 4, at.y}, 1);
   EXPECT_TRUE(board->GetBlock(3)->mSelected);
   EXPECT_TRUE(putDowns.empty());
   EXPECT_FALSE(HoldingACopy());

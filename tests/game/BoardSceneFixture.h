@@ -70,24 +70,16 @@ class BoardSceneFixture {
     DragEnd(row + dRow, col + dCol);
   }
   void DragBegin(float row, float col) {
-    Press(ScreenAt(row, col));
     mAt = ScreenAt(row, col);
+    game.Press(mAt);
   }
   void DragTo(float row, float col) {
     const Engine::Vector2 to = ScreenAt(row, col);
-    for (int i = 1; i <= 4; ++i) {
-      const float t = static_cast<float>(i) / 4.0f;
-      game.Backend().PointerMove({mAt.x + (to.x - mAt.x) * t, mAt.y + (to.y - mAt.y) * t});
-      game.RunFrames(1);
-    }
+    game.Move(mAt, to, 4);
     mAt = to;
   }
   void DragEnd(float row, float col) {
-    game.Backend().PointerUp(ScreenAt(row, col));
-    game.RunFrames(2);
-  }
-  void Press(Engine::Vector2 at) {
-    game.Backend().PointerDown(at);
+    game.Release(ScreenAt(row, col));
     game.RunFrames(1);
   }
 

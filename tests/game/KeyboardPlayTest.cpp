@@ -21,12 +21,7 @@ class KeyboardPlayTest : public BoardSceneFixture, public ::testing::Test {
     game.GetWorld().Construct([&] { keys = Engine::Object::Create("Keys")->AddComponent<KeyboardPlay>(); });
     game.RunFrames(1);
   }
-  void Press(const std::vector<std::string>& chord) {
-    for (const auto& key : chord) game.Backend().KeyDown(key);
-    game.RunFrames(1);
-    for (const auto& key : chord) game.Backend().KeyUp(key);
-    game.RunFrames(1);
-  }
+  void Press(const std::vector<std::string>& chord) { game.PressKeys(chord); }
 
   KeyboardPlay* keys = nullptr;
 };

@@ -66,12 +66,7 @@ TEST_F(MoveGuideTest, AWrongWayDropKeepsTheGuideAndAShortOneLandsOnItsPlace) {
 
 TEST_F(MoveGuideTest, TheKeyboardFollowsTheGuideToo) {
   auto* keys = Engine::Object::Find("KeyboardPlay")->GetComponent<KeyboardPlay>();
-  auto press = [&](const std::string& key) {
-    game.Backend().KeyDown(key);
-    game.RunFrames(1);
-    game.Backend().KeyUp(key);
-    game.RunFrames(1);
-  };
+  auto press = [&](const std::string& key) { game.PressKey(key); };
   const Engine::Object* ring = Engine::Object::Find("Selection_V_2");
   EXPECT_FALSE(ring->IsShownSelf()) << "no ring before the keys are used";
   press("Tab");

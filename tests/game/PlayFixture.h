@@ -75,14 +75,6 @@ class PlayFixture : public GameSceneFixture, public ::testing::Test {
     AdManager::mInstance->mCurAwardedAdMgr = video;
     return video;
   }
-  void Key(const std::string& key, bool ctrl = false) {
-    if (ctrl) game.Backend().KeyDown("Left Ctrl");
-    game.Backend().KeyDown(key);
-    game.RunFrames(1);
-    game.Backend().KeyUp(key);
-    if (ctrl) game.Backend().KeyUp("Left Ctrl");
-    game.RunFrames(1);
-  }
   double SecondsUntil(const std::function<bool()>& condition, int maxFrames = 60 * 20) {
     const double start = Engine::Time::GameTime();
     EXPECT_TRUE(game.RunUntil(condition, maxFrames));

@@ -312,25 +312,25 @@ TEST_F(PlayStateTest, TheKeysDoWhatTheButtonsDo) {
   Play(3);
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
   ASSERT_TRUE(BlockPicker::SlideBlock(2, Dir::Up, 2));
-  Key("Backspace");
+  game.PressKey("Backspace");
   EXPECT_EQ(Game()->CurMoves(), 1);
-  Key("Z", true);
+  game.PressKeys({"Left Ctrl", "Z"});
   EXPECT_EQ(Game()->CurMoves(), 0);
-  Key("Z");
-  Key("Escape");
+  game.PressKey("Z");
+  game.PressKey("Escape");
   EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf());
-  Key("Backspace");
-  Key("Escape");
+  game.PressKey("Backspace");
+  game.PressKey("Escape");
   game.RunFrames(14);
   EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "Escape closes the pause panel";
   ASSERT_TRUE(BlockPicker::SlideBlock(3, Dir::Up, 2));
   // A new play may take the old one's address: its object tells them apart.
   const Engine::Ref<Engine::Object> before = Game()->GetObject()->GetRef();
-  Key("R");
+  game.PressKey("R");
   ASSERT_TRUE(game.RunUntil([&] { return !before && Game() && CurState() == "Game"; }, 120));
   EXPECT_EQ(Game()->CurMoves(), 0);
   GlobalData::AddTipItem(1, GlobalData::EItemSource::Default);
-  Key("H");
+  game.PressKey("H");
   ASSERT_TRUE(game.RunUntil([] { return MoveGuide::IsActive() && CurState() == "Game"; }, 120));
 }
 
@@ -345,14 +345,14 @@ TEST_F(PlayStateTest, NoKeyReachesTheLevelWhileTheFloatingGiftsPanelIsOpen) {
   game.RunFrames(2);
   ASSERT_TRUE(OnlineTimeRewardMgr::IsPanelOpen());
   GS_Game* before = Game();
-  Key("Escape");
-  Key("R");
+  game.PressKey("Escape");
+  game.PressKey("R");
   game.RunFrames(30);
   ASSERT_EQ(Game(), before) << "no restart behind the gift boxes";
   EXPECT_FALSE(Game()->m_PauseUI->IsShownSelf()) << "no pause behind the gift boxes";
   gifts->OnCloseChooseGiftPanelBtn();
   ASSERT_TRUE(game.RunUntil([] { return !OnlineTimeRewardMgr::IsPanelOpen(); }, 60));
-  Key("Escape");
+  game.PressKey("Escape");
   EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf()) << "the keys come back with the panel gone";
 }
 
@@ -399,7 +399,7 @@ TEST_F(PlayStateTest, EscapeClosesTheDemoVideoAndNothingBeneathIt) {
   AdManager::sUseDemoAds = true;
   Play(3);
   AdManager::sUseDemoAds = false;
-  Key("Escape");
+  game.PressKey("Escape");
   game.RunFrames(20);
   ASSERT_TRUE(Game()->m_PauseUI->IsShownSelf());
   auto* pause = Engine::Object::FindObjectOfType<PauseUI>();
@@ -408,7 +408,7 @@ TEST_F(PlayStateTest, EscapeClosesTheDemoVideoAndNothingBeneathIt) {
   pause->OnWatchAdBtn();
   game.RunFrames(2);
   ASSERT_NE(DemoAdCard::FullScreenShown(), nullptr);
-  Key("Escape");
+  game.PressKey("Escape");
   game.RunFrames(20);
   EXPECT_EQ(DemoAdCard::FullScreenShown(), nullptr) << "Escape closes the card";
   EXPECT_TRUE(Game()->m_PauseUI->IsShownSelf()) << "and leaves the pause panel under it alone";

@@ -109,7 +109,7 @@ TEST_F(ResultStateTest, AnImperfectPlayShowsItsStarsAndWaitsForThePlayer) {
   EXPECT_EQ(GS_Result::StarIndicesFor(2), (std::vector<int>{0, 2}));
   EXPECT_EQ(GS_Result::StarIndicesFor(3), (std::vector<int>{0, 1, 2}));
 
-  Key("Return");
+  game.PressKey("Return");
   ASSERT_TRUE(game.RunUntil([] { return CurState() == "Game" && GameLogic::mCurLevelData->LevelID() == 4; }, 120))
       << "Enter is the next button";
 }
@@ -175,7 +175,7 @@ TEST_F(ResultStateTest, TheKeysWaitWhileTheGiftBoxIsOpen) {
   EventMgr::FireEvent("ShakePhoneEvent", std::string());
   ASSERT_TRUE(Shown(result->m_Win_OpenGiftPanel));
   const int hints = GlobalData::TipItemCount();
-  for (const char* key : {"Return", "R", "Escape"}) Key(key);
+  for (const char* key : {"Return", "R", "Escape"}) game.PressKey(key);
   game.RunFrames(30);
   EXPECT_EQ(CurState(), "Result") << "the next level, a replay or the menu would lose the gift";
   EXPECT_FALSE(MenuReturn::sReturnFromGame);
@@ -189,11 +189,11 @@ TEST_F(ResultStateTest, EscapeLeavesBeforeTheButtonsAppearAndTheOtherKeysWaitFor
   Win();
   game.RunFrames(30);
   ASSERT_FALSE(Shown(Result()->m_Win_BottomButtons[0])) << "the buttons come at 3.5 s";
-  Key("Return");
-  Key("R");
+  game.PressKey("Return");
+  game.PressKey("R");
   game.RunFrames(30);
   EXPECT_EQ(CurState(), "Result") << "no next level or replay before their buttons";
-  Key("Escape");
+  game.PressKey("Escape");
   game.RunFrames(30);
   EXPECT_TRUE(MenuReturn::sReturnFromGame) << "back to the menu at once";
 }

@@ -21,13 +21,12 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "menu/browser/MenuMgr.h"
 #include "menu/browser/MenuScene.h"
 #include "menu/title/StartScene.h"
 #include "services/progress/GlobalData.h"
 #include "tests/services/ResetProgress.h"
+#include "tests/support/ElementPoint.h"
 #include "tests/support/TempFolder.h"
 
 // The game's own scenes "Start" and "Menu" over the shipped tables, with a
@@ -93,38 +92,7 @@ class MenuFixture {
     return object && object->IsShownInHierarchy();
   }
 
-  // The screen pixel (bottom-left origin) at the middle of an interface element.
-  static Engine::Vector2 ScreenPointOf(Engine::Object* object) {
-    auto* rect = object->GetComponent<Engine::RectTransform>();
-    const Engine::Rect screen = rect->GetCanvas()->ToScreen(rect->GetCanvasRect());
-    return {screen.CenterX(), Engine::Screen::Height() - screen.CenterY()};
-  }
-
-  void Tap(Engine::Object* object) { Tap(ScreenPointOf(object)); }
-  void Tap(Engine::Vector2 at) {
-    game.Backend().PointerDown(at);
-    game.RunFrames(1);
-    game.Backend().PointerUp(at);
-    game.RunFrames(1);
-  }
-  // A press, a move in `steps` frames and a release.
-  void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 12) {
-    game.Backend().PointerDown(from);
-    game.RunFrames(1);
-    for (int i = 1; i <= steps; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(steps);
-      game.Backend().PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-      game.RunFrames(1);
-    }
-    game.Backend().PointerUp(to);
-    game.RunFrames(1);
-  }
-  void PressKey(const std::string& key) {
-    game.Backend().KeyDown(key);
-    game.RunFrames(1);
-    game.Backend().KeyUp(key);
-    game.RunFrames(1);
-  }
+  void Tap(const Engine::Object* element) { game.Tap(ElementPoint(element)); }
 
   // With SHUNT_SCREENSHOT_DIR set, the frame is kept there for a person to look at.
   void Screenshot(const std::string& name) {

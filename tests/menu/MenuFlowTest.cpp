@@ -63,7 +63,7 @@ TEST(MenuFlow, TheLogoLeadsToTheTitleKeepingTheServicesAndATapOfANewPlayerStarts
   f.game.RunFrames(30);
   f.Screenshot("help");
   EXPECT_TRUE(MenuFixture::IsShown("HelpUI"));
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   f.game.RunFrames(15);
   EXPECT_FALSE(MenuFixture::IsShown("HelpUI")) << "Escape closes the help first";
   EXPECT_FALSE(MenuFixture::IsShown("QuitPrompt"));
@@ -80,11 +80,11 @@ TEST(MenuFlow, EscapeClosesTheShopBeforeAskingToQuitAndTheDialogsCoverTheGiftBut
   f.game.RunFrames(30);
   ASSERT_NE(ShopMgr::mInstance, nullptr);
   ASSERT_NE(ShopMgr::mInstance->ShownVariant(), nullptr);
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   f.game.RunFrames(30);
   EXPECT_EQ(ShopMgr::mInstance->ShownVariant(), nullptr) << "Escape closes the shop";
   EXPECT_FALSE(MenuFixture::IsShown("QuitPrompt")) << "and asks nothing behind it";
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   f.game.RunFrames(5);
   EXPECT_TRUE(MenuFixture::IsShown("QuitPrompt"));
 
@@ -122,8 +122,8 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   MenuFixture f;
   ASSERT_TRUE(f.LaunchToTitle());
   // Sliding the play button to the left opens the browser.
-  const Vector2 play = MenuFixture::ScreenPointOf(Object::Find("PlayButton"));
-  f.Drag(play, {play.x - 300, play.y});
+  const Vector2 play = ElementPoint(Object::Find("PlayButton"));
+  f.game.Drag(play, {play.x - 300, play.y});
   ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("CategoryList"); }, 30));
   f.game.RunFrames(60);
   f.Screenshot("categories");
@@ -155,7 +155,7 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   EXPECT_EQ(unlock->m_OwenedStarCountText->mText, "5/45");
   EXPECT_EQ(unlock->m_NeedStarCountText->mText, "Stars to go before it opens: 40.");
   EXPECT_FALSE(unlock->m_WatchAdBtn->mInteractable) << "no rewarded video in this build";
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   f.game.RunFrames(20);
   EXPECT_FALSE(unlock->GetObject()->IsShownSelf()) << "Escape closes the dialog first";
   EXPECT_TRUE(MenuFixture::IsShown("CategoryList"));
@@ -209,13 +209,13 @@ TEST(MenuFlow, APackOpensOnThePageOfTheNextLevelWithStarsCrownsLocksAndTheGlow) 
   EXPECT_EQ(two->m_Stars[2]->mSprite, two->m_YellowStartSprite) << "level 2: three stars";
 
   // Back twice: the categories, then the title; then the quit prompt.
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   f.game.RunFrames(20);
   EXPECT_TRUE(MenuFixture::IsShown("CategoryList"));
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   f.game.RunFrames(20);
   EXPECT_TRUE(MenuFixture::IsShown("StartUI"));
-  f.PressKey("Escape");
+  f.game.PressKey("Escape");
   EXPECT_TRUE(MenuFixture::IsShown("QuitPrompt"));
   f.Screenshot("quit");
   f.Tap(Object::Find("QuitButton"));
@@ -242,14 +242,14 @@ TEST(MenuFlow, ThePlayButtonContinuesPastAFifthOfTheCanvasAndSpringsBackShortOfI
   ASSERT_TRUE(f.LaunchToTitle());
   Object* button = Object::Find("PlayButton");
   auto* play = button->GetComponent<PlayButton>();
-  const Vector2 at = MenuFixture::ScreenPointOf(button);
+  const Vector2 at = ElementPoint(button);
   const float width = Screen::Width();
-  f.Drag(at, {at.x + 0.1f * width, at.y});
+  f.game.Drag(at, {at.x + 0.1f * width, at.y});
   EXPECT_GT(play->ButtonX(), 0) << "released a tenth of the way";
   f.game.RunFrames(60);
   EXPECT_EQ(play->ButtonX(), 0) << "sprung back";
   EXPECT_EQ(Object::Find("GameStandIn"), nullptr);
-  f.Drag(at, {at.x + 0.3f * width, at.y});
+  f.game.Drag(at, {at.x + 0.3f * width, at.y});
   ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10)) << "three tenths continues";
   EXPECT_EQ(f.playedLevel, 1);
 }

@@ -110,12 +110,7 @@ TEST_F(AwardFixture, EscapeClosesTheViewModeButDoesNotSkipTheClaim) {
   SetLastAward(2026, 12, 23, 3);
   Launch();
   OpenAward();
-  auto escape = [this] {
-    game.Backend().KeyDown("Escape");
-    game.RunFrames(1);
-    game.Backend().KeyUp("Escape");
-    game.RunFrames(1);
-  };
+  auto escape = [this] { game.PressKey("Escape"); };
   escape();
   EXPECT_EQ(ActiveScene(), "Award") << "today's award waits for its claim";
   mgr->m_ClamAwardButton->onClick.Emit();

@@ -118,13 +118,8 @@ TEST_F(OnlineTimeFixture, ATapOpensTheBoxesAndADragOnlyMovesTheButton) {
   Load("Menu");
   auto* rect = Button()->GetComponent<Engine::RectTransform>();
   const Engine::Vector2 start = rect->mAnchoredPosition;
-  const Engine::Vector2 at = ScreenPoint(Button());
-  game.Backend().PointerDown(at);
-  game.RunFrames(1);
-  game.Backend().PointerMove({at.x - 40, at.y - 90});
-  game.RunFrames(1);
-  game.Backend().PointerUp({at.x - 40, at.y - 90});
-  game.RunFrames(1);
+  const Engine::Vector2 at = ElementPoint(Button());
+  game.Drag(at, {at.x - 40, at.y - 90}, 1);
   EXPECT_FALSE(ChoosePanel()->IsShownSelf());
   EXPECT_FLOAT_EQ(rect->mAnchoredPosition.x, start.x) << "it keeps to its edge";
   EXPECT_LT(rect->mAnchoredPosition.y, start.y - 50);

@@ -9,8 +9,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "rewards/award/AwardMgr.h"
 #include "rewards/award/AwardScene.h"
 #include "rewards/RewardServices.h"
@@ -19,6 +17,7 @@
 #include "services/GlobalObjs.h"
 #include "services/PlayerServices.h"
 #include "tests/services/ProgressFixture.h"
+#include "tests/support/ElementPoint.h"
 
 // "Start" with the game's keep-alive services, the reward services
 // included, and the scenes "Award", "Menu" and "Game".
@@ -36,20 +35,7 @@ class RewardsFixture : public ::testing::Test, public ProgressFixture {
     game.RunFrames(1);
   }
 
-  // The centre of an interface element on the screen, bottom-left origin,
-  // as the pointer reports it.
-  Engine::Vector2 ScreenPoint(const Engine::Object* element) {
-    const auto* rect = element->GetComponent<Engine::RectTransform>();
-    const Engine::Rect r = rect->GetCanvas()->ToScreen(rect->GetCanvasRect());
-    return {r.x + r.width / 2, game.Backend().GetScreenSize().y - (r.y + r.height / 2)};
-  }
-  void Tap(const Engine::Object* element) {
-    const Engine::Vector2 at = ScreenPoint(element);
-    game.Backend().PointerDown(at);
-    game.RunFrames(1);
-    game.Backend().PointerUp(at);
-    game.RunFrames(1);
-  }
+  void Tap(const Engine::Object* element) { game.Tap(ElementPoint(element)); }
   void RunSeconds(float seconds) { game.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   // A rewarded-video network in the facade's slot, ready to play.

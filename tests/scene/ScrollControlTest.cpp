@@ -33,14 +33,7 @@ class ScrollControlTest : public SceneKitFixture {
   // Presses at the centre and drags by dy pixels over a few frames.
   void Drag(float dy) {
     const Vector2 start = ScreenOf({0, 0, 0});
-    game.Backend().PointerDown(start);
-    game.RunFrames(1);
-    for (int i = 1; i <= 4; ++i) {
-      game.Backend().PointerMove({start.x, start.y + dy * static_cast<float>(i) / 4});
-      game.RunFrames(1);
-    }
-    game.Backend().PointerUp({start.x, start.y + dy});
-    game.RunFrames(1);
+    game.Drag(start, {start.x, start.y + dy}, 4);
   }
   Object* content = nullptr;
   ScrollControl* scroll = nullptr;
@@ -119,16 +112,7 @@ TEST_F(ScrollControlHorizontalTest, AHorizontalScrollerRunsLeftFromItsStartAndBo
   });
   game.RunFrames(1);
   const Vector2 centre = ScreenOf({0, 0, 0});
-  auto drag = [&](float dx) {
-    game.Backend().PointerDown(centre);
-    game.RunFrames(1);
-    for (int i = 1; i <= 4; ++i) {
-      game.Backend().PointerMove({centre.x + dx * static_cast<float>(i) / 4, centre.y});
-      game.RunFrames(1);
-    }
-    game.Backend().PointerUp({centre.x + dx, centre.y});
-    game.RunFrames(1);
-  };
+  auto drag = [&](float dx) { game.Drag(centre, {centre.x + dx, centre.y}, 4); };
   drag(-120);
   EXPECT_LT(content->GetLocalPosition().x, 0) << "dragged left, the content follows";
   EXPECT_FALSE(scroll->bouncing) << "within its range";

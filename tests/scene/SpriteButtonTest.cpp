@@ -43,14 +43,8 @@ class SpriteButtonTest : public SceneKitFixture {
     });
     game.RunFrames(2);
   }
-  void Press(Vector3 at = {}) {
-    game.Backend().PointerDown(ScreenOf(at));
-    game.RunFrames(1);
-  }
-  void Release(Vector3 at = {}) {
-    game.Backend().PointerUp(ScreenOf(at));
-    game.RunFrames(1);
-  }
+  void Press(Vector3 at = {}) { game.Press(ScreenOf(at)); }
+  void Release(Vector3 at = {}) { game.Release(ScreenOf(at)); }
   Handler* handler = nullptr;
   SpriteRenderer* renderer = nullptr;
   SpriteButton* button = nullptr;

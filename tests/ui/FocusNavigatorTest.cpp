@@ -41,12 +41,7 @@ class FocusNavigatorTest : public ::testing::Test {
     Button* button = UiFactory::CreateButton(root, name, nullptr, "", {0, 0}, at, {120, 80});
     subs.push_back(button->onClick.Connect([this, name] { clicked += name + " "; }));
   }
-  void Key(const std::string& key) {
-    game.Backend().KeyDown(key);
-    game.RunFrames(1);
-    game.Backend().KeyUp(key);
-    game.RunFrames(1);
-  }
+  void Key(const std::string& key) { game.PressKey(key); }
   std::string Focused() const { return focus->Focused() ? focus->Focused()->GetObject()->GetName() : "none"; }
 };
 

@@ -45,49 +45,27 @@ class WidgetTest : public ::testing::Test {
     subs.push_back(scroll->onValueChanged.Connect([this](Vector2) { ++scrollNotes; }));
     game.RunFrames(1);
   }
-
-  void Tap(Vector2 at) {
-    game.Backend().PointerDown(at);
-    game.RunFrames(1);
-    game.Backend().PointerUp(at);
-    game.RunFrames(1);
-  }
-  void Drag(Vector2 from, Vector2 to, int steps) {
-    game.Backend().PointerDown(from);
-    game.RunFrames(1);
-    for (int i = 1; i <= steps; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(steps);
-      game.Backend().PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-      game.RunFrames(1);
-    }
-    game.Backend().PointerUp(to);
-    game.RunFrames(1);
-  }
 };
 
 }  // namespace
 
 TEST_F(WidgetTest, ButtonsClickOnReleaseOverThemAndNotWhenDisabledOrLeft) {
-  game.Backend().PointerDown({100, 100});
-  game.RunFrames(1);
+  game.Press({100, 100});
   EXPECT_TRUE(button->IsPressed());
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(clicks, 0);
-  game.Backend().PointerUp({100, 100});
-  game.RunFrames(1);
+  game.Release({100, 100});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(releases, 1);
 
   // Pressed, then released outside: no click.
-  game.Backend().PointerDown({100, 100});
-  game.RunFrames(1);
-  game.Backend().PointerUp({100, 200});
-  game.RunFrames(1);
+  game.Press({100, 100});
+  game.Release({100, 200});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(releases, 2);
 
   button->SetInteractable(false);
-  Tap({100, 100});
+  game.Tap({100, 100});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(presses, 2);
   EXPECT_FLOAT_EQ(button->mTargetGraphic->mColor.a, button->mDisabledColor.a);
@@ -96,9 +74,9 @@ TEST_F(WidgetTest, ButtonsClickOnReleaseOverThemAndNotWhenDisabledOrLeft) {
 TEST_F(WidgetTest, SlidersFollowThePressAndTheDragWithinZeroToOne) {
   std::vector<float> values;
   subs.push_back(slider->onValueChanged.Connect([&](float v) { values.push_back(v); }));
-  Tap({350, 100});
+  game.Tap({350, 100});
   EXPECT_FLOAT_EQ(slider->GetValue(), 0.25f);
-  Drag({350, 100}, {700, 100}, 4);
+  game.Drag({350, 100}, {700, 100}, 4);
   EXPECT_FLOAT_EQ(slider->GetValue(), 1.0f);
   EXPECT_EQ(values.front(), 0.25f);
   EXPECT_EQ(values.back(), 1.0f);
@@ -106,10 +84,10 @@ TEST_F(WidgetTest, SlidersFollowThePressAndTheDragWithinZeroToOne) {
 }
 
 TEST_F(WidgetTest, TogglesSwitchOnEachClickAndShowTheirMark) {
-  Tap({100, 300});
+  game.Tap({100, 300});
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_TRUE(toggle->mGraphic->IsEnabled());
-  Tap({100, 300});
+  game.Tap({100, 300});
   EXPECT_FALSE(toggle->IsOn());
   EXPECT_FALSE(toggle->mGraphic->IsEnabled());
 }
@@ -118,7 +96,7 @@ TEST_F(WidgetTest, ScrollViewsDragWithinTheirEndsNotifyAndCancelTheButtonBeneath
   EXPECT_FLOAT_EQ(scroll->GetNormalizedPosition().x, 0);
   // Drag the list left by 300 of its 600 hidden units, starting on the
   // button inside it: the list moves, the button does not click.
-  Drag({180, 600}, {-120, 600}, 6);
+  game.Drag({180, 600}, {-120, 600}, 6);
   EXPECT_EQ(listClicks, 0);
   EXPECT_GT(scrollNotes, 0);
   const float afterDrag = scroll->GetNormalizedPosition().x;
@@ -127,12 +105,12 @@ TEST_F(WidgetTest, ScrollViewsDragWithinTheirEndsNotifyAndCancelTheButtonBeneath
   const float settled = scroll->GetNormalizedPosition().x;
   EXPECT_GE(settled, afterDrag);
   EXPECT_LE(settled, 1.0f);
-  Drag({200, 600}, {-2000, 600}, 4);
+  game.Drag({200, 600}, {-2000, 600}, 4);
   EXPECT_FLOAT_EQ(scroll->GetNormalizedPosition().x, 1.0f);
   scroll->SetNormalizedPosition({0, 0});
   EXPECT_FLOAT_EQ(scroll->GetNormalizedPosition().x, 0);
   // A tap without moving still clicks the list's button.
-  Tap({180, 600});
+  game.Tap({180, 600});
   EXPECT_EQ(listClicks, 1);
 }
 
