@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/ArtPainter.h"
+#include "engine/render/PaintedSprite.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "services/tips/TipIconPainter.h"
@@ -17,7 +18,7 @@ using Engine::ShapePainter;
 
 namespace {
 
-constexpr const char* kPrefix = "Sprites/Rewards/";
+const std::string kPrefix = "Sprites/Rewards/";
 
 const Color kShadow{0, 0, 0, 0.32f};
 const Color kGold = Color::FromBytes(0xFF, 0xC8, 0x2E);
@@ -27,31 +28,18 @@ const Color kRedDark = Color::FromBytes(0x9E, 0x1C, 0x22);
 const Color kGreen = Color::FromBytes(0x4C, 0xC3, 0x5A);
 const Color kGreenDark = Color::FromBytes(0x23, 0x8A, 0x3A);
 
-class Canvas {
- public:
-  Canvas(int w, int h) : mTexture(std::make_shared<Engine::Texture>(w, h)), mPainter(*mTexture) {}
-  ShapePainter& P() { return mPainter; }
-  void Register(Engine::SpriteLibrary& library, const std::string& name, Engine::Sprite::Border border = {}) {
-    library.RegisterTexture(kPrefix + name, mTexture, border);
-  }
-
- private:
-  std::shared_ptr<Engine::Texture> mTexture;
-  ShapePainter mPainter;
-};
-
 void Tile(Engine::SpriteLibrary& library, const std::string& name, Color top, Color bottom, Color rim) {
-  Canvas c(96, 120);
+  Engine::PaintedSprite c(96, 120);
   const Shape body = Shape::RoundedRect({5, 7, 86, 108}, 20);
   c.P().Fill(body.Moved(0, -3), kShadow, 6);
   c.P().Fill(body, rim);
   c.P().Fill(body.Grown(-4), ShapePainter::VerticalGradient(11, bottom, 111, top));
   c.P().Fill(Shape::RoundedRect({16, 70, 64, 36}, 14), ShapePainter::VerticalGradient(70, Color{1, 1, 1, 0}, 106, Color{1, 1, 1, 0.3f}));
-  c.Register(library, name, {30, 30, 30, 30});
+  c.Register(library, kPrefix + name, {30, 30, 30, 30});
 }
 
 void Check(Engine::SpriteLibrary& library) {
-  Canvas c(88, 88);
+  Engine::PaintedSprite c(88, 88);
   const Shape disc = Shape::Circle(44, 42, 36);
   c.P().Fill(disc.Moved(0, -3), kShadow, 5);
   c.P().Fill(disc, kGreenDark);
@@ -59,11 +47,11 @@ void Check(Engine::SpriteLibrary& library) {
   const Shape tick = Shape::Segment({24, 44}, {38, 28}, 11).Union(Shape::Segment({38, 28}, {64, 58}, 11));
   c.P().Fill(tick.Moved(0, -2), Color{0, 0, 0, 0.2f}, 3);
   c.P().Fill(tick, Color::White());
-  c.Register(library, "Check");
+  c.Register(library, kPrefix + "Check");
 }
 
 void Ribbon(Engine::SpriteLibrary& library) {
-  Canvas c(520, 120);
+  Engine::PaintedSprite c(520, 120);
   const Shape left = Shape::Polygon({{4, 20}, {70, 20}, {70, 84}, {4, 84}, {28, 52}});
   const Shape right = Shape::Polygon({{516, 20}, {450, 20}, {450, 84}, {516, 84}, {492, 52}});
   const Shape folds = Shape::Polygon({{70, 20}, {96, 6}, {96, 30}}).Union(Shape::Polygon({{450, 20}, {424, 6}, {424, 30}}));
@@ -74,21 +62,21 @@ void Ribbon(Engine::SpriteLibrary& library) {
   c.P().Fill(band, ShapePainter::VerticalGradient(30, Color::Mix(kRed, kRedDark, 0.4f), 114,
                                                   Color::Mix(kRed, Color::White(), 0.18f)));
   c.P().Fill(Shape::RoundedRect({70, 40, 380, 64}, 6).Outline(2), Color{1, 0.85f, 0.5f, 0.55f});
-  c.Register(library, "Ribbon");
+  c.Register(library, kPrefix + "Ribbon");
 }
 
 void RoundButton(Engine::SpriteLibrary& library) {
-  Canvas c(96, 96);
+  Engine::PaintedSprite c(96, 96);
   const Shape disc = Shape::Circle(48, 46, 40);
   c.P().Fill(disc.Moved(0, -4), kShadow, 6);
   c.P().Fill(disc, kRedDark);
   c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(10, kRed, 84, Color::Mix(kRed, Color::White(), 0.3f)));
   c.P().Fill(Shape::Circle(48, 62, 20), Color{1, 1, 1, 0.18f}, 8);
-  c.Register(library, "RoundButton");
+  c.Register(library, kPrefix + "RoundButton");
 }
 
 void GiftBox(Engine::SpriteLibrary& library, bool open) {
-  Canvas c(160, 170);
+  Engine::PaintedSprite c(160, 170);
   const Color body = Color::FromBytes(0xD8, 0x1B, 0x60), bodyDark = Color::FromBytes(0x8E, 0x10, 0x40);
   const Shape box = Shape::RoundedRect({24, 10, 112, 86}, 10);
   const float lidY = open ? 112.0f : 94.0f;
@@ -109,11 +97,11 @@ void GiftBox(Engine::SpriteLibrary& library, bool open) {
   c.P().Fill(bow, kGoldDark);
   c.P().Fill(bow.Grown(-3), kGold);
   c.P().Fill(Shape::Circle(80, bowY, 9), Color::Mix(kGold, Color::White(), 0.3f));
-  c.Register(library, open ? "GiftBoxOpen" : "GiftBox");
+  c.Register(library, kPrefix + (open ? "GiftBoxOpen" : "GiftBox"));
 }
 
 void Rays(Engine::SpriteLibrary& library) {
-  Canvas c(256, 256);
+  Engine::PaintedSprite c(256, 256);
   c.P().Fill(Shape::Circle(128, 128, 128), ShapePainter::RadialGradient(128, 128, 128, Color{1, 0.96f, 0.7f, 0.95f},
                                                                          Color{1, 0.85f, 0.3f, 0}));
   std::vector<Shape> rays;
@@ -124,21 +112,21 @@ void Rays(Engine::SpriteLibrary& library) {
     c.P().Fill(Shape::Polygon({at(a - spread, 20), at(a - spread * 1.6f, 124), at(a + spread * 1.6f, 124), at(a + spread, 20)}),
                ShapePainter::RadialGradient(128, 128, 124, Color{1, 1, 0.85f, 0.55f}, Color{1, 0.9f, 0.4f, 0}), 3);
   }
-  c.Register(library, "Rays");
+  c.Register(library, kPrefix + "Rays");
 }
 
 void OpenSign(Engine::SpriteLibrary& library) {
-  Canvas c(56, 56);
+  Engine::PaintedSprite c(56, 56);
   const Shape disc = Shape::Circle(28, 28, 24);
   c.P().Fill(disc.Moved(0, -2), kShadow, 4);
   c.P().Fill(disc, Color::White());
   c.P().Fill(disc.Grown(-3), ShapePainter::VerticalGradient(6, kRedDark, 50, kRed));
   c.P().Fill(Shape::Segment({28, 40}, {28, 26}, 7).Union(Shape::Circle(28, 15, 4)), Color::White());
-  c.Register(library, "OpenSign");
+  c.Register(library, kPrefix + "OpenSign");
 }
 
 void FloatButton(Engine::SpriteLibrary& library) {
-  Canvas c(120, 120);
+  Engine::PaintedSprite c(120, 120);
   const Shape disc = Shape::Circle(60, 58, 50);
   const Color purple = Color::FromBytes(0x7E, 0x57, 0xC2);
   c.P().Fill(disc.Moved(0, -4), kShadow, 8);
@@ -146,29 +134,29 @@ void FloatButton(Engine::SpriteLibrary& library) {
   c.P().Fill(disc.Grown(-5), ShapePainter::VerticalGradient(13, Color::Mix(purple, Color::Black(), 0.25f), 103,
                                                             Color::Mix(purple, Color::White(), 0.3f)));
   c.P().Fill(Shape::Circle(60, 78, 26), Color{1, 1, 1, 0.15f}, 10);
-  c.Register(library, "FloatButton");
+  c.Register(library, kPrefix + "FloatButton");
 }
 
 void Video(Engine::SpriteLibrary& library) {
-  Canvas c(72, 72);
+  Engine::PaintedSprite c(72, 72);
   const Shape camera = Shape::RoundedRect({6, 18, 40, 36}, 7).Union(Shape::Polygon({{44, 36}, {66, 22}, {66, 50}}));
   c.P().Fill(camera.Moved(0, -2), Color{0, 0, 0, 0.25f}, 3);
   c.P().Fill(camera, Color::White());
   c.P().Fill(Shape::Polygon({{20, 28}, {34, 36}, {20, 44}}), Color::FromBytes(0x35, 0x9B, 0xE0));
-  c.Register(library, "Video");
+  c.Register(library, kPrefix + "Video");
 }
 
 void Card(Engine::SpriteLibrary& library) {
-  Canvas c(120, 120);
+  Engine::PaintedSprite c(120, 120);
   const Shape body = Shape::RoundedRect({5, 7, 110, 108}, 24);
   c.P().Fill(body.Moved(0, -3), kShadow, 6);
   c.P().Fill(body, Color::FromBytes(0xD9, 0xC6, 0xA5));
   c.P().Fill(body.Grown(-3), ShapePainter::VerticalGradient(10, Color::FromBytes(0xFF, 0xF8, 0xEA), 112, Color::White()));
-  c.Register(library, "Card", {36, 36, 36, 36});
+  c.Register(library, kPrefix + "Card", {36, 36, 36, 36});
 }
 
 void NoAds(Engine::SpriteLibrary& library) {
-  Canvas c(96, 96);
+  Engine::PaintedSprite c(96, 96);
   const Shape screen = Shape::RoundedRect({14, 24, 68, 50}, 8);
   c.P().Fill(screen.Moved(0, -3), kShadow, 4);
   c.P().Fill(screen, Color::FromBytes(0x35, 0x9B, 0xE0));
@@ -177,17 +165,17 @@ void NoAds(Engine::SpriteLibrary& library) {
   c.P().Fill(Shape::RoundedRect({54, 34, 14, 28}, 7).Outline(5), Color::White());
   const Shape ring = Shape::Circle(48, 48, 40).Outline(8).Union(Shape::Segment({20, 20}, {76, 76}, 8));
   c.P().Fill(ring, kRed);
-  c.Register(library, "NoAds");
+  c.Register(library, kPrefix + "NoAds");
 }
 
 void Coin(Engine::SpriteLibrary& library) {
-  Canvas c(64, 64);
+  Engine::PaintedSprite c(64, 64);
   const Shape disc = Shape::Circle(32, 31, 26);
   c.P().Fill(disc.Moved(0, -2), kShadow, 4);
   c.P().Fill(disc, kGoldDark);
   c.P().Fill(disc.Grown(-4), ShapePainter::VerticalGradient(9, kGold, 53, Color::Mix(kGold, Color::White(), 0.45f)));
   c.P().Fill(Shape::Star(32, 31, 12, 5, 5), Color::Mix(kGoldDark, kGold, 0.3f));
-  c.Register(library, "Coin");
+  c.Register(library, kPrefix + "Coin");
 }
 
 }  // namespace
@@ -195,7 +183,7 @@ void Coin(Engine::SpriteLibrary& library) {
 void RewardArt::PaintAll(Engine::SpriteLibrary& library) {
   if (!library.Contains("Sprites/UI/Panel")) Engine::ArtPainter::PaintAll(library);
   TipIconPainter::PaintAll(library);
-  if (library.Contains(std::string(kPrefix) + "Coin")) return;
+  if (library.Contains(kPrefix + "Coin")) return;
   Tile(library, "DayTile", Color::FromBytes(0xFF, 0xFB, 0xF2), Color::FromBytes(0xF3, 0xE2, 0xC4),
        Color::FromBytes(0xC9, 0xA8, 0x7C));
   Tile(library, "DayTileGreen", Color::FromBytes(0xB8, 0xF0, 0x9E), kGreen, Color::FromBytes(0xFF, 0xD5, 0x4F));
