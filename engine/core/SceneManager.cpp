@@ -23,34 +23,39 @@ const SceneManager::Builder* SceneManager::Find(std::string_view name) const {
   return found == mBuilders.end() ? nullptr : &found->second;
 }
 
-void SceneManager::RequestLoad(std::string_view name) {
+void SceneManager::RequestLoad(std::string_view name, std::any argument) {
   if (!Find(name)) {
     LogUnknown(name);
     return;
   }
   mPending = std::string(name);
+  mPendingArgument = std::move(argument);
 }
 
-void SceneManager::LoadNow(std::string_view name) {
+void SceneManager::LoadNow(std::string_view name, std::any argument) {
   if (!Find(name)) {
     LogUnknown(name);
     return;
   }
   mPending.reset();
-  Load(std::string(name));
+  mPendingArgument.reset();
+  Load(std::string(name), std::move(argument));
 }
 
 void SceneManager::RunPendingLoad() {
   if (!mPending) return;
   std::string name = std::move(*mPending);
+  std::any argument = std::move(mPendingArgument);
   mPending.reset();
-  Load(name);
+  mPendingArgument.reset();
+  Load(name, std::move(argument));
 }
 
-void SceneManager::Load(const std::string& name) {
+void SceneManager::Load(const std::string& name, std::any argument) {
   mWorld.DestroyUnkeptRoots();
   std::string previous = mActive;
   mActive = name;
+  mActiveArgument = std::move(argument);
   // Copied: a builder may register scenes.
   Builder builder = *Find(name);
   {

@@ -88,6 +88,29 @@ TEST_F(SceneTest, LastRequestOfAFrameWins) {
   EXPECT_EQ(Object::Find("Logo"), nullptr);
 }
 
+TEST_F(SceneTest, TheLastRequestsArgumentStaysWithItsSceneUntilTheNextLoad) {
+  std::string seenByBuilder;
+  game.RegisterScene("Board", [&] {
+    const std::any& argument = SceneManager::Current().GetActiveSceneArgument();
+    seenByBuilder = argument.has_value() ? std::any_cast<std::string>(argument) : "none";
+  });
+  game.LoadScene("Menu");
+  SceneManager::LoadScene("Board", std::string("first"));
+  SceneManager::LoadScene("Board", std::string("second"));
+  game.RunFrames(1);
+  EXPECT_EQ(seenByBuilder, "second");
+  game.RunFrames(2);
+  EXPECT_EQ(std::any_cast<std::string>(game.GetWorld().Scenes().GetActiveSceneArgument()), "second");
+
+  SceneManager::LoadScene("Board");
+  game.RunFrames(1);
+  EXPECT_EQ(seenByBuilder, "none") << "a load without one does not inherit the last";
+  SceneManager::LoadScene("Board", std::string("dropped"));
+  SceneManager::LoadScene("Menu");
+  game.RunFrames(1);
+  EXPECT_FALSE(game.GetWorld().Scenes().GetActiveSceneArgument().has_value());
+}
+
 TEST_F(SceneTest, DisconnectedListenersAreNotCalled) {
   loaded.Reset();
   game.LoadScene("Menu");
