@@ -159,7 +159,7 @@ void GS_Game::OnRestartBtn() {
   // show its guide in the frame the scene still lasts.
   mHint.Cancel();
   ShowHintCalculating(false);
-  Engine::SceneManager::LoadScene(GameLogic::kSceneName);
+  GameLogic::PlayAgain();
 }
 
 void GS_Game::OnUseTipBtn() {
@@ -215,7 +215,7 @@ void GS_Game::OnHintSearched(const HintSearch& search, const DataOfBoard::BoardS
                        " states: the level restarts with the guide");
   if (GlobalData::UseTipItem()) {
     GameLogic::mUseMoveGuide = true;
-    Engine::SceneManager::LoadScene(GameLogic::kSceneName);
+    GameLogic::PlayAgain();
   }
 }
 

@@ -1,12 +1,12 @@
 #include "game/playscreen/GS_Ready.h"
 
-#include "game/playscreen/DailyRecord.h"
-
+#include <optional>
 #include <string>
 
 #include "data/catalogue/Category.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/tables/StringMgr.h"
 #include "data/tables/TipText.h"
 #include "engine/core/Object.h"
 #include "engine/timing/Tween.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/boardview/Block.h"
 #include "game/boardview/Board.h"
+#include "game/playscreen/DailyRecord.h"
 #include "game/playscreen/GameLogic.h"
 #include "game/playscreen/LogicStateMachine.h"
 #include "rewards/ads/AdManager.h"
@@ -40,16 +41,17 @@ void GS_Ready::OnStateEnter(const std::string& param) {
   SoundMgr::PlayMusic("Game", true);
   const GameLogic* logic = GameLogic::mInstance;
   if (m_CurMovesText) {
-    const auto* board = logic && logic->mBoard ? logic->mBoard->mBoardData.get() : nullptr;
-    const size_t solution = board && board->mBoardMoves ? board->mBoardMoves->Count() : 0;
-    m_CurMovesText->mText = "0/" + std::to_string(solution);
+    // A code's par may still be searched for: not a par of 0.
+    const PlayModel* play = logic ? logic->mPlay.get() : nullptr;
+    const std::optional<int> shortest = play ? play->Shortest() : std::optional<int>(0);
+    m_CurMovesText->mText = "0/" + (shortest ? std::to_string(*shortest) : std::string("?"));
   }
   if (GameLogic::mCurLevelData) {
     const uint16_t id = GameLogic::mCurLevelData->LevelID();
     const Category* category = LevelCategoryPackMgr::GetCategoryContainsLevel(id);
     const int number = category ? id - category->mStartLevelID + 1 : id;
     if (m_LevelText) m_LevelText->mText = TipText::Get("关卡编号", number);
-    ShowStoredResult(id);
+    ShowStoredResult(LevelCategoryPackMgr::GetLevelStars(id), LevelCategoryPackMgr::GetLevelBest(id));
     const bool help = id == kHelpLevelID && LevelCategoryPackMgr::GetLevelStars(id) == 0;
     if (m_HelpUI) {
       if (help) {
@@ -64,23 +66,23 @@ void GS_Ready::OnStateEnter(const std::string& param) {
       }
     }
   }
-  if (!GameLogic::mCurLevelData && m_LevelText) {
-    // A shared puzzle, or the day's puzzle with the streak of days solved.
-    const auto& daily = GameLogic::sDailyDate;
-    m_LevelText->mText = daily ? "Daily " + DailyPuzzle::Text(*daily) + " · streak " +
-                                     std::to_string(DailyRecord::Streak(DailyRecord::Today()))
-                               : std::string("Puzzle");
+  if (!GameLogic::mCurLevelData && logic) {
+    // A shared puzzle or the day's puzzle, with what this player made of it.
+    const PlayRequest& request = logic->Request();
+    if (m_LevelText) m_LevelText->mText = StringMgr::Get(request.IsDaily() ? "每日谜题" : "谜题");
+    const int best = GameLogic::CodeBestMoves(request.mCode);
+    const std::optional<int> shortest = logic->mPlay ? logic->mPlay->Shortest() : std::nullopt;
+    ShowStoredResult(request.IsDaily() ? DailyRecord::Stars(request.mDate) : GameLogic::CodeStars(request.mCode),
+                     best > 0 && shortest && best <= *shortest);
   }
   StartRoutine(HandOver());
   PointAtRedBlock();
 }
 
-void GS_Ready::ShowStoredResult(uint16_t levelID) {
-  const int stars = LevelCategoryPackMgr::GetLevelStars(levelID);
+void GS_Ready::ShowStoredResult(int stars, bool best) {
   for (size_t i = 0; i < m_Stars.size(); ++i) {
     if (m_Stars[i]) m_Stars[i]->SetShown(static_cast<int>(i) < stars);
   }
-  const bool best = LevelCategoryPackMgr::GetLevelBest(levelID);
   if (m_Crown) m_Crown->SetShown(best);
   if (m_MiddleStarBg) m_MiddleStarBg->SetShown(!best);
 }

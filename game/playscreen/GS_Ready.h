@@ -40,7 +40,7 @@ class GS_Ready : public LogicStateBase {
   void OnHidden() override;
 
  private:
-  void ShowStoredResult(uint16_t levelID);
+  void ShowStoredResult(int stars, bool best);
   void PointAtRedBlock();
   Engine::Routine HandOver();
   bool mShownBefore = false;

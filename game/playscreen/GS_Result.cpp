@@ -272,7 +272,7 @@ void GS_Result::CloseThen(std::function<void()> action) {
 }
 
 void GS_Result::OnRestartBtn() {
-  CloseThen([] { Engine::SceneManager::LoadScene(GameLogic::kSceneName); });
+  CloseThen([] { GameLogic::PlayAgain(); });
 }
 
 void GS_Result::OnMainMenuBtn() {

@@ -1,10 +1,13 @@
 #include "game/playscreen/GameLogic.h"
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "board/BlockData.h"
 #include "board/PuzzleCode.h"
 #include "data/preferences/CryptoPrefs.h"
+#include "data/tables/StringMgr.h"
 #include "game/playscreen/DailyRecord.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/MenuReturn.h"
@@ -23,17 +26,21 @@
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "services/sound/SoundMgr.h"
+#include "solver/ExactSearch.h"
 
 GameLogic* GameLogic::mInstance = nullptr;
 Level* GameLogic::mCurLevelData = nullptr;
 bool GameLogic::mUseMoveGuide = false;
-std::string GameLogic::sBoardCode;
-std::optional<DailyPuzzle::Date> GameLogic::sDailyDate;
 
 namespace {
 
 std::string CodeBestMovesKey(const std::string& code) { return "CodeBestMoves_" + code; }
 std::string CodeStarsKey(const std::string& code) { return "CodeStars_" + code; }
+
+// As far as a code's search may hold up its load (a fraction of a second):
+// the sets of every shipped board fit, so nearly every code arrives with
+// its par, and a board without a solution is refused before it shows.
+constexpr uint64_t kCheckStates = 500'000;
 
 }  // namespace
 
@@ -44,26 +51,37 @@ void GameLogic::LoadLevel(uint16_t levelID) {
     Engine::Log::Error("No level id equals " + std::to_string(levelID) + " in Level.xml");
     return;
   }
-  GlobalData::sCurLevel = levelID;
-  mCurLevelData = level;
-  sBoardCode.clear();
-  sDailyDate.reset();
-  Engine::SceneManager::LoadScene(kSceneName);
+  Load(PlayRequest::ForLevel(levelID));
+}
+
+std::optional<PlayRequest> GameLogic::CheckCode(const std::string& code, std::string* error) {
+  auto board = DataOfBoard::PuzzleCode::Decode(code, error);
+  if (!board) return std::nullopt;
+  if (board->GetRedBlock()->HasCell(board->GetExitCell())) {
+    if (error) *error = StringMgr::Get("谜题已解");
+    return std::nullopt;
+  }
+  // The same board always under the same code, however it was written.
+  PlayRequest request = PlayRequest::ForCode(DataOfBoard::PuzzleCode::Encode(*board));
+  ExactSearchLimits limits;
+  limits.maxStates = kCheckStates;
+  std::vector<DataOfBoard::BoardSnapshotPtr> chain;
+  const ExactSearchResult searched = ExactSearch::Run(*board, limits, chain);
+  if (searched.mOutcome == EExactOutcome::NoSolution) {
+    Engine::Log::Warning("Puzzle code " + request.mCode + ": this board has no solution");
+    if (error) *error = StringMgr::Get("谜题无解");
+    return std::nullopt;
+  }
+  if (searched.mOutcome == EExactOutcome::Solved) {
+    request.mSolution = std::make_shared<DataOfBoard::BoardMoves>(DataOfBoard::BoardMoves::CreateFromSnapshotList(chain));
+  }
+  return request;
 }
 
 bool GameLogic::LoadBoardCode(const std::string& code, std::string* error) {
-  auto board = DataOfBoard::PuzzleCode::Decode(code, error);
-  if (!board) return false;
-  const DataOfBoard::BlockData* red = board->GetRedBlock();
-  if (red->HasCell(board->GetExitCell())) {
-    if (error) *error = "the red block is on the exit already";
-    return false;
-  }
-  // The same board always under the same code, however it was written.
-  sBoardCode = DataOfBoard::PuzzleCode::Encode(*board);
-  sDailyDate.reset();
-  mCurLevelData = nullptr;
-  Engine::SceneManager::LoadScene(kSceneName);
+  auto request = CheckCode(code, error);
+  if (!request) return false;
+  Load(std::move(*request));
   return true;
 }
 
@@ -73,9 +91,33 @@ bool GameLogic::LoadDaily(const DailyPuzzle::Date& date, std::string* error) {
     if (error) *error = "no daily puzzle for " + DailyPuzzle::Text(date);
     return false;
   }
-  if (!LoadBoardCode(code, error)) return false;
-  sDailyDate = date;
+  auto request = CheckCode(code, error);
+  if (!request) return false;
+  request->mKind = PlayRequest::EKind::Daily;
+  request->mDate = date;
+  Load(std::move(*request));
   return true;
+}
+
+void GameLogic::Load(PlayRequest request) {
+  if (request.IsLevel()) {
+    // The spec's travelling level: the browser and the board's art read it.
+    GlobalData::sCurLevel = request.mLevelID;
+    mCurLevelData = LevelCategoryPackMgr::GetLevel(request.mLevelID);
+  } else {
+    mCurLevelData = nullptr;
+  }
+  Engine::SceneManager::LoadScene(kSceneName, std::move(request));
+}
+
+void GameLogic::PlayAgain() { Load(mInstance ? mInstance->mRequest : ActiveRequest()); }
+
+PlayRequest GameLogic::ActiveRequest() {
+  const auto& scenes = Engine::SceneManager::Current();
+  if (scenes.GetActiveSceneName() == kSceneName) {
+    if (const auto* request = std::any_cast<PlayRequest>(&scenes.GetActiveSceneArgument())) return *request;
+  }
+  return PlayRequest::ForLevel(mCurLevelData ? mCurLevelData->LevelID() : 0);
 }
 
 int GameLogic::CodeBestMoves(const std::string& code) { return CryptoPrefs::GetInt(CodeBestMovesKey(code), 0); }
@@ -93,8 +135,9 @@ void GameLogic::OnDestroyed() {
 }
 
 void GameLogic::OnStart() {
+  mRequest = ActiveRequest();
   LogicStateMachine::OnStart();
-  if (mCurLevelData || !sBoardCode.empty()) {
+  if (mCurLevelData || !mRequest.IsLevel()) {
     CreateNewGame();
   } else {
     Engine::Log::Error("GameLogic.mCurLevelData==null");
@@ -106,8 +149,8 @@ void GameLogic::OnStart() {
 
 void GameLogic::CreateNewGame() {
   if (mBoard) Engine::Object::Destroy(mBoard->GetObject());
-  mBoard = mCurLevelData     ? BoardLoader::LoadBoardFromResources(mCurLevelData->LevelID(), true)
-           : sBoardCode.empty() ? nullptr
+  mBoard = mCurLevelData        ? BoardLoader::LoadBoardFromResources(mCurLevelData->LevelID(), true)
+           : mRequest.IsLevel() ? nullptr
                                 : CreateCodeBoard();
   if (mBoard && m_BoardCreatePosition) mBoard->GetObject()->SetPosition(m_BoardCreatePosition->GetPosition());
   if (mBoard && mBoard->mBoardData) {
@@ -119,7 +162,7 @@ void GameLogic::CreateNewGame() {
       shortest = 0;
     }
     mPlay = std::make_unique<PlayModel>(*mBoard->mBoardData, shortest);
-    if (!mCurLevelData) {
+    if (!mCurLevelData && !moves) {
       const HintSearch::Budget budget = HintFromHere::Budget();
       mParSearch.Start(*mBoard->mBoardData, budget.mMaxMoves, [this](const HintSearch& search) { OnParSearched(search); });
     }
@@ -136,10 +179,14 @@ void GameLogic::CreateNewGame() {
 
 Board* GameLogic::CreateCodeBoard() {
   std::string error;
-  auto data = DataOfBoard::PuzzleCode::Decode(sBoardCode, &error);
+  auto data = DataOfBoard::PuzzleCode::Decode(mRequest.mCode, &error);
   if (!data) {
-    Engine::Log::Error("Puzzle code " + sBoardCode + ": " + error);
+    Engine::Log::Error("Puzzle code " + mRequest.mCode + ": " + error);
     return nullptr;
+  }
+  if (mRequest.mSolution) {
+    data->mBoardMoves = mRequest.mSolution;
+    data->mUseSteps = static_cast<uint16_t>(mRequest.mSolution->Count());
   }
   Board* board = Board::CreateBoard(static_cast<GlobalDefine::EBoardType>(data->Row() - 5));
   if (board) board->LoadBoardData(std::move(data), true);
@@ -149,21 +196,23 @@ Board* GameLogic::CreateCodeBoard() {
 void GameLogic::OnParSearched(const HintSearch& search) {
   switch (search.Status()) {
     case HintSearch::EStatus::Solved:
-      Engine::Log::Info("Puzzle code " + sBoardCode + ": " + std::to_string(search.Solution()->Count()) + " moves");
+      Engine::Log::Info("Puzzle code " + mRequest.mCode + ": " + std::to_string(search.Solution()->Count()) + " moves");
       if (mBoard && mBoard->mBoardData) {
         mBoard->mBoardData->mBoardMoves = search.Solution();
         mBoard->mBoardData->mUseSteps = static_cast<uint16_t>(search.Solution()->Count());
       }
       if (mPlay) mPlay->SetShortest(static_cast<int>(search.Solution()->Count()));
+      // A restart need not search again.
+      mRequest.mSolution = search.Solution();
       if (GS_Game::mInstance) GS_Game::mInstance->RefreshMovesText();
       break;
     case HintSearch::EStatus::NoSolution:
-      Engine::Log::Warning("Puzzle code " + sBoardCode + ": this board has no solution");
+      Engine::Log::Warning("Puzzle code " + mRequest.mCode + ": this board has no solution");
       GameTipMgr::AddTextTip("Puzzle code", "This board has no solution");
       MenuReturn::LoadMenu();
       break;
     default:
-      Engine::Log::Warning("Puzzle code " + sBoardCode + ": the shortest solution is not known; no stars");
+      Engine::Log::Warning("Puzzle code " + mRequest.mCode + ": the shortest solution is not known; no stars");
       break;
   }
 }
@@ -195,15 +244,15 @@ int GameLogic::StarsFor(int moves, int solution) { return PlayModel::StarsFor(mo
 void GameLogic::SaveCodeResult(int moves) {
   mCurPlayStars = mPlay ? PlayModel::StarsFor(moves, mPlay->Shortest()) : 0;
   mCurPlayIsBestMoves = mPlay && mPlay->Shortest() && moves <= *mPlay->Shortest();
-  const int best = CodeBestMoves(sBoardCode);
-  if (best == 0 || moves < best) CryptoPrefs::SetInt(CodeBestMovesKey(sBoardCode), moves);
-  if (mCurPlayStars > CodeStars(sBoardCode)) CryptoPrefs::SetInt(CodeStarsKey(sBoardCode), mCurPlayStars);
+  const int best = CodeBestMoves(mRequest.mCode);
+  if (best == 0 || moves < best) CryptoPrefs::SetInt(CodeBestMovesKey(mRequest.mCode), moves);
+  if (mCurPlayStars > CodeStars(mRequest.mCode)) CryptoPrefs::SetInt(CodeStarsKey(mRequest.mCode), mCurPlayStars);
   CryptoPrefs::Save();
-  if (sDailyDate) DailyRecord::RecordWin(*sDailyDate, moves, mCurPlayStars);
+  if (mRequest.IsDaily()) DailyRecord::RecordWin(mRequest.mDate, moves, mCurPlayStars);
 }
 
 void GameLogic::UpdateAndSaveCurLevelStarsAndBestMoves(int moves) {
-  if (!mCurLevelData && !sBoardCode.empty()) {
+  if (!mCurLevelData && !mRequest.IsLevel()) {
     SaveCodeResult(moves);
     return;
   }

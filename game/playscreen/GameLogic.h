@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/playscreen/HintFromHere.h"
 #include "game/playscreen/LogicStateMachine.h"
+#include "game/playscreen/PlayRequest.h"
 #include "solver/DailyPuzzle.h"
 #include "play/PlayModel.h"
 
@@ -23,12 +25,14 @@ class MoveGuide;
 // every put-down is a slide applied to it, and the states read it. Its
 // states are the ready state (the startup state), "Game" and "Result".
 //
-// Instead of a catalogue level it can play the board of a puzzle code: the
-// shortest solution is then searched for in the background, and once known
-// the counter, the stars, the hint and the guide work as for a level; a
-// board whose search runs past its budget is played without a par and
-// without stars. Results of codes are kept per code, apart from the
-// catalogue's.
+// What it plays is the scene's request (PlayRequest). Instead of a catalogue
+// level it can play the board of a puzzle code: the code is searched before
+// the scene loads, so a board with no solution is refused there and the par
+// is known from the first frame; a board too large for that search is
+// searched further in the background, and once known the counter, the
+// stars, the hint and the guide work as for a level; a board whose search
+// runs past its budget is played without a par and without stars. Results
+// of codes are kept per code, apart from the catalogue's.
 class GameLogic : public LogicStateMachine {
  public:
   enum class EGameResult { NotYet = 0, Win = 1, Lose = 2 };
@@ -38,11 +42,6 @@ class GameLogic : public LogicStateMachine {
   static GameLogic* mInstance;
   static Level* mCurLevelData;
   static bool mUseMoveGuide;
-  // The puzzle code being played instead of a catalogue level; empty for a
-  // level. Outlives the scene as the level does.
-  static std::string sBoardCode;
-  // The date whose daily puzzle sBoardCode is; none for another code.
-  static std::optional<DailyPuzzle::Date> sDailyDate;
 
   EGameResult mGameResult = EGameResult::NotYet;
   Board* mBoard = nullptr;
@@ -58,16 +57,27 @@ class GameLogic : public LogicStateMachine {
   // Makes the level current and loads the scene "Game"; the first two levels
   // always start with the move guide.
   static void LoadLevel(uint16_t levelID);
-  // Makes the board of a puzzle code current and loads the scene "Game";
-  // false, changing nothing, with the reason in *error for a code that names
-  // no puzzle or a board already solved.
+  // Loads the scene "Game" for the board of a puzzle code; false, changing
+  // nothing, with the reason for the player in *error for a code that names
+  // no puzzle, a board already solved or one without a solution.
   static bool LoadBoardCode(const std::string& code, std::string* error);
   // Plays the daily puzzle of a date (made and kept the first time); false
   // with the reason when none could be made.
   static bool LoadDaily(const DailyPuzzle::Date& date, std::string* error);
+  // The request of a code (its solution searched for as far as a load can
+  // wait); nothing, with the reason for the player, when it must be refused.
+  static std::optional<PlayRequest> CheckCode(const std::string& code, std::string* error);
+  // Loads the scene "Game" for a request checked already.
+  static void Load(PlayRequest request);
+  // The same request again, from its start (restart, play again).
+  static void PlayAgain();
+  // What the active Game scene was asked to play: its load's request, or the
+  // level of mCurLevelData for a scene loaded without one.
+  static PlayRequest ActiveRequest();
   // The best result stored for a puzzle code: moves (0 for none) and stars.
   static int CodeBestMoves(const std::string& code);
   static int CodeStars(const std::string& code);
+  const PlayRequest& Request() const { return mRequest; }
   // The code of the board being played (its start), level or puzzle code.
   std::string CurBoardCode() const;
   // Stars for a play of `moves` on a level whose solution has `solution`
@@ -90,6 +100,8 @@ class GameLogic : public LogicStateMachine {
   void OnParSearched(const HintSearch& search);
   void SaveCodeResult(int moves);
 
-  // The search for a code's shortest solution.
+  PlayRequest mRequest;
+  // The search for a code's shortest solution, when the load could not wait
+  // for it.
   HintFromHere mParSearch;
 };

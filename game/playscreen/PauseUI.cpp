@@ -45,7 +45,7 @@ void PauseUI::OnContinueBtn() {
 }
 
 void PauseUI::OnReplayBtn() {
-  CloseThen([] { Engine::SceneManager::LoadScene("Game"); });
+  CloseThen([] { GameLogic::PlayAgain(); });
 }
 
 void PauseUI::OnReturnMenuBtn() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "menu/browser/LevelInfoUI.h"
 #include "menu/title/MenuArt.h"
@@ -42,6 +43,9 @@ void GameScreenPieces::Build() {
   info->m_CategoryNameImage = name;
   info->m_LeftButton = Arrow(bar->GetObject(), "PreviousLevel", "Back", -250);
   info->m_RightButton = Arrow(bar->GetObject(), "NextLevel", "Next", 250);
+  Text* kind = UiFactory::CreateText(bar->GetObject(), "BoardKind", "", 30, kCentre, {}, {600, 64});
+  kind->mColor = Color::White();
+  info->m_BoardKindText = kind;
 
   RectTransform* notice = UiFactory::CreateRect(root, "NewCategoryNotice", kCentre, {}, {});
   notice->Stretch();

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/playscreen/GameLogic.h"
 #include "services/progress/GlobalData.h"
 
@@ -21,6 +22,17 @@ void StartIfAvailable(int level) {
 }  // namespace
 
 void LevelInfoUI::OnCreated() {
+  const PlayRequest request = GameLogic::ActiveRequest();
+  if (m_BoardKindText) m_BoardKindText->GetObject()->SetShown(!request.IsLevel());
+  if (!request.IsLevel()) {
+    // The daily's date, or the code to pass on.
+    if (m_BoardKindText) m_BoardKindText->mText = request.IsDaily() ? DailyPuzzle::Text(request.mDate) : request.mCode;
+    for (Engine::Button* arrow : {m_LeftButton, m_RightButton}) {
+      if (arrow) arrow->GetObject()->Hide();
+    }
+    if (m_CategoryNameImage) m_CategoryNameImage->GetObject()->Hide();
+    return;
+  }
   const Level* level = GameLogic::mCurLevelData;
   const uint16_t id = level ? level->LevelID() : GlobalData::sCurLevel;
   if (m_CategoryNameImage) {

@@ -1,5 +1,7 @@
 #include "menu/browser/MS_Start.h"
 
+#include "data/tables/StringMgr.h"
+
 #include <cctype>
 
 #include "engine/core/Input.h"
@@ -64,7 +66,7 @@ void MS_Start::OnDailyAwardBtn() {
 
 void MS_Start::OnDailyPuzzleBtn() {
   std::string error;
-  if (!GameLogic::LoadDaily(DailyRecord::Today(), &error)) GameTipMgr::AddTextTip("Daily puzzle", error);
+  if (!GameLogic::LoadDaily(DailyRecord::Today(), &error)) GameTipMgr::AddTextTip(StringMgr::Get("每日谜题"), error);
 }
 
 void MS_Start::OnShopBtn() { ShopMgr::Show(); }
@@ -99,7 +101,7 @@ void MS_Start::OnUpdate() {
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.pop_back();
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.erase(code.begin());
     std::string error;
-    if (!GameLogic::LoadBoardCode(code, &error)) GameTipMgr::AddTextTip("Puzzle code", error);
+    if (!GameLogic::LoadBoardCode(code, &error)) GameTipMgr::AddTextTip(StringMgr::Get("谜题代码"), error);
     return;
   }
   if (!input.IsKeyDown("Escape") || MenuMgr::EscapeTakenByOverlay()) return;

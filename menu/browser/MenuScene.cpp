@@ -120,7 +120,7 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   button->m_PingPongAnim = swing;
 
   // Today's puzzle, the same for every player.
-  Button* daily = TextButton(root, "DailyPuzzleButton", "Sprites/UI/ButtonBlue", "Daily puzzle", kCentre, {0, -320},
+  Button* daily = TextButton(root, "DailyPuzzleButton", "Sprites/UI/ButtonBlue", StringMgr::Get("每日谜题"), kCentre, {0, -320},
                              {260, 76});
   state->mWiring.push_back(daily->onClick.Connect([state] { state->OnDailyPuzzleBtn(); }));
 

@@ -9,13 +9,7 @@ using Date = DailyPuzzle::Date;
 
 namespace {
 
-class DailyPlayTest : public PlayFixture {
- protected:
-  ~DailyPlayTest() override {
-    GameLogic::sBoardCode.clear();
-    GameLogic::sDailyDate.reset();
-  }
-};
+class DailyPlayTest : public PlayFixture {};
 
 }  // namespace
 
@@ -50,7 +44,8 @@ TEST_F(DailyPlayTest, TodaysPuzzleIsMadeOnceKeptAndItsWinRecorded) {
   board = Logic()->mBoard;
   EXPECT_EQ(Logic()->CurBoardCode(), "1GGBBAAUpAAAHBHAQ");
   EXPECT_EQ(*Logic()->mPlay->Shortest(), 17);
-  ASSERT_TRUE(GameLogic::sDailyDate);
+  ASSERT_TRUE(Logic()->Request().IsDaily());
+  EXPECT_EQ(Logic()->Request().mDate, monday);
   SlideSolution();
   EXPECT_EQ(Logic()->mGameResult, GameLogic::EGameResult::Win);
   EXPECT_EQ(DailyRecord::Moves(monday), 17);

@@ -434,5 +434,4 @@ TEST_F(PlayStateTest, ThePausePanelShowsTheBoardsCodeAndCopiesItForAnotherPlay) 
   EXPECT_EQ(Logic()->CurBoardCode(), code);
   EXPECT_FALSE(GameLogic::LoadBoardCode("1FF", &error));
   EXPECT_EQ(error, "the board has no red block");
-  GameLogic::sBoardCode.clear();
 }

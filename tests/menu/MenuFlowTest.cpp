@@ -298,3 +298,25 @@ TEST(MenuFlow, TheGameScreenNamesTheCategoryAndAnnouncesItAtItsFirstLevel) {
   EXPECT_EQ(f.playedLevel, 37);
   GameLogic::mCurLevelData = nullptr;
 }
+
+TEST(MenuFlow, TheGameScreenNamesACodeBoardOrTheDailysDateInsteadOfAPack) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  f.game.RegisterScene("Game", [] { GameScreenPieces::Build(); });
+  PlayRequest daily = PlayRequest::ForCode("1GGBBAAUpAAAHBHAQ");
+  daily.mKind = PlayRequest::EKind::Daily;
+  daily.mDate = {2026, 12, 25};
+  GlobalData::sCurLevel = 38;
+  for (const auto& [request, text] : {std::pair{PlayRequest::ForCode("1GGBBAAUpAAAHBHAQ"), "1GGBBAAUpAAAHBHAQ"},
+                                      std::pair{daily, "2026-12-25"}}) {
+    SceneManager::LoadScene("Game", request);
+    f.game.RunFrames(1);
+    auto* info = Object::FindObjectOfType<LevelInfoUI>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->m_BoardKindText->GetObject()->IsShownSelf());
+    EXPECT_EQ(info->m_BoardKindText->mText, text);
+    EXPECT_FALSE(info->m_CategoryNameImage->GetObject()->IsShownSelf()) << "level 38's pack is not this board's";
+    EXPECT_FALSE(info->m_LeftButton->GetObject()->IsShownSelf()) << "nor are its neighbours";
+    EXPECT_FALSE(info->m_RightButton->GetObject()->IsShownSelf());
+  }
+}
