@@ -73,14 +73,15 @@ void OnlineTimeChooseGiftPanel::UpdateTimeState() {
     m_CDTime->mText = H::GetTimeString(static_cast<int>(countDown));
     m_CDTime->GetObject()->SetShown(!ready);
   }
-  if (m_ChooseText) m_ChooseText->SetShown(ready);
+  // Once a box is picked the invitation is answered.
+  if (m_ChooseText) m_ChooseText->SetShown(ready && !mOpening);
   for (Engine::Button* box : m_GiftboxList) box->SetInteractable(ready && !mOpening);
 }
 
 void OnlineTimeChooseGiftPanel::OnGiftboxClicked(int idx) {
   if (idx < 0 || idx >= static_cast<int>(m_GiftboxList.size()) || mOpening) return;
   mOpening = true;
-  for (Engine::Button* box : m_GiftboxList) box->SetInteractable(false);
+  UpdateTimeState();
   StartRoutine(OpenGiftbox(idx));
 }
 

@@ -165,16 +165,22 @@ TEST_F(OnlineTimeFixture, TheChosenBoxGrowsSlidesToTheMiddleAndOpens) {
   RunSeconds(0.6f);
   auto* panel = mgr->m_ChooseGiftPanel;
   Engine::Object* box = panel->m_GiftboxList[2]->GetObject();
+  ASSERT_TRUE(panel->m_ChooseText->IsShownSelf());
   Tap(box);
   EXPECT_FALSE(panel->m_GiftboxList[0]->GetObject()->IsShownSelf());
   EXPECT_FALSE(panel->m_GiftboxList[1]->GetObject()->IsShownSelf());
   float largest = 0;
+  bool invited = false, clickable = false;
   ASSERT_TRUE(game.RunUntil(
       [&] {
         largest = std::max(largest, box->GetLocalScale().x);
+        invited = invited || panel->m_ChooseText->IsShownSelf();
+        clickable = clickable || panel->m_GiftboxList[2]->mInteractable;
         return GiftPanel()->IsShownSelf();
       },
       120));
+  EXPECT_FALSE(invited) << "the pick answers the invitation to pick, also past the panel's next refresh";
+  EXPECT_FALSE(clickable) << "one pick";
   EXPECT_FLOAT_EQ(largest, 1.7f);
   EXPECT_FLOAT_EQ(box->GetLocalScale().x, 1.4f);
   EXPECT_FLOAT_EQ(box->GetComponent<Engine::RectTransform>()->mAnchoredPosition.x, 0.0f);
