@@ -100,6 +100,21 @@ void GS_Game::RefreshMovesText() {
   if (m_CurMovesText) {
     m_CurMovesText->mText = std::to_string(CurMoves()) + "/" + (known ? std::to_string(SolutionLength()) : "?");
   }
+  ShowStarsInReach();
+}
+
+void GS_Game::ShowStarsInReach() {
+  // A win from here earns at most this many; the player sees one go as the
+  // moves pass each mark. The crown waits for the win.
+  const PlayModel* play = CurrentPlay();
+  const int stars = play ? PlayModel::StarsFor(play->Moves(), play->Shortest()) : 0;
+  // Without a known shortest solution there is nothing to reach for.
+  if (stars == 0) return;
+  for (size_t i = 0; i < m_Stars.size(); ++i) {
+    if (m_Stars[i]) m_Stars[i]->SetShown(static_cast<int>(i) < stars);
+  }
+  if (m_Crown) m_Crown->Hide();
+  if (m_MiddleStarBg) m_MiddleStarBg->Show();
 }
 
 void GS_Game::OnSlid(PlayModel::EStep step) {

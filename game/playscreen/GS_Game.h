@@ -33,6 +33,11 @@ class GS_Game : public LogicStateBase {
   Engine::Object* m_GameUI = nullptr;
   Engine::Object* m_PauseUI = nullptr;
   Engine::Text* m_CurMovesText = nullptr;
+  // The heading's stars, crown and middle star's place, shared with the
+  // ready state's stored result; during play they show the stars in reach.
+  std::vector<Engine::Object*> m_Stars;
+  Engine::Object* m_Crown = nullptr;
+  Engine::Object* m_MiddleStarBg = nullptr;
   // The sign on the hint button while its search runs.
   Engine::Object* m_HintCalculating = nullptr;
 
@@ -66,6 +71,7 @@ class GS_Game : public LogicStateBase {
 
  private:
   void OnSlid(PlayModel::EStep step);
+  void ShowStarsInReach();
   void StartHintSearch();
   void OnHintSearched(const HintSearch& search, const DataOfBoard::BoardSnapshotPtr& searched);
   // Spends a hint item and guides along the moves from move `fromIndex`.

@@ -132,6 +132,9 @@ void BuildHud(Object* ui, GS_Ready* ready, GS_Game* game) {
   ready->m_Stars = stars.stars;
   ready->m_MiddleStarBg = stars.middleBackground;
   ready->m_Crown = stars.crown;
+  game->m_Stars = stars.stars;
+  game->m_MiddleStarBg = stars.middleBackground;
+  game->m_Crown = stars.crown;
   Label(ui, "MovesLabel", StringMgr::Get("步数标签"), 22, kTop, {0, -166}, {300, 28}, kSoft);
   Text* moves = Label(ui, "MovesText", "", 38, kTop, {0, -198}, {300, 44}, kCream);
   ready->m_CurMovesText = moves;

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <map>
+
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,36 @@ TEST_F(PlayStateTest, TheReadyScreenShowsTheStoredResult) {
     EXPECT_TRUE(ready->m_ReadyUI->IsShownInHierarchy());
     EXPECT_NEAR(SecondsUntil([] { return CurState() == "Game"; }), GS_Ready::kReadySeconds, 3.0 / 60);
   }
+}
+
+// Stars in reach, shortest solution 3: three up to 5 moves, two up to 8,
+// one from 9; an undo gives a lost star back. The stored perfect result
+// shown while ready gives way to them.
+TEST_F(PlayStateTest, TheHeadingsStarsShowWhatAWinFromHereWouldEarn) {
+  LevelCategoryPackMgr::SetLevelStars(3, 3, 3, true, false);
+  Play(3);
+  auto lit = [] {
+    int n = 0;
+    for (auto* star : Game()->m_Stars) n += star->IsShownSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(lit(), 3);
+  EXPECT_FALSE(Game()->m_Crown->IsShownSelf()) << "the crown waits for the win";
+  EXPECT_TRUE(Game()->m_MiddleStarBg->IsShownSelf());
+  const std::map<int, int> expected{{1, 3}, {5, 3}, {6, 2}, {8, 2}, {9, 1}};
+  for (int move = 1; move <= 9; ++move) {
+    // Blocks 3 and 2 in turn, up and then down again: each slide a new move.
+    const uint8_t block = move % 2 ? 3 : 2;
+    const Dir dir = (move + 1) / 2 % 2 ? Dir::Up : Dir::Down;
+    ASSERT_TRUE(BlockPicker::SlideBlock(block, dir, 1)) << move;
+    ASSERT_EQ(Game()->CurMoves(), move);
+    if (expected.contains(move)) {
+      EXPECT_EQ(lit(), expected.at(move)) << move << " moves";
+    }
+  }
+  Game()->OnUndoBtn();
+  EXPECT_EQ(lit(), 2) << "back at 8 moves";
+  EXPECT_TRUE(Game()->m_Stars[0]->IsShownSelf() && Game()->m_Stars[1]->IsShownSelf()) << "lit from the left";
 }
 
 TEST_F(PlayStateTest, TheRedBlocksPointerStartsOnItAndSlidesRight) {
