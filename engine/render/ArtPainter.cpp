@@ -199,8 +199,8 @@ void ArtPainter::PaintPanels(SpriteLibrary& library) {
   };
   sliced("Sprites/UI/Panel", 96, 96, 26, Color::FromBytes(0xFF, 0xF4, 0xE0), 34);
   sliced("Sprites/UI/PanelDark", 96, 96, 26, Color::FromBytes(0x3E, 0x33, 0x4E), 34);
-  sliced("Sprites/UI/Button", 128, 72, 28, Color::FromBytes(0xFF, 0x98, 0x2E), 34);
-  sliced("Sprites/UI/ButtonBlue", 128, 72, 28, Color::FromBytes(0x35, 0x9B, 0xE0), 34);
+  sliced("Sprites/UI/Button", 128, 72, 28, Color::FromBytes(0xB0, 0x52, 0x00), 34);
+  sliced("Sprites/UI/ButtonBlue", 128, 72, 28, Color::FromBytes(0x1E, 0x6C, 0xB0), 34);
   {
     auto track = NewTexture(64, 24, "SliderTrack");
     ShapePainter painter(*track);

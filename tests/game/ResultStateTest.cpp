@@ -2,12 +2,14 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/playscreen/PanelMotion.h"
@@ -252,27 +254,53 @@ double Contrast(Engine::Color a, Engine::Color b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-}  // namespace
+// The colour a text is drawn on: the middle of the innermost picture under it
+// that holds the text's centre (a caption under a round button is not on
+// the button); none when it floats on the dimmed screen.
+std::optional<Engine::Color> BackgroundOf(Engine::Object* textObject) {
+  const Engine::Rect text = textObject->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+  const Engine::Vector2 centre{text.x + text.width / 2, text.y + text.height / 2};
+  for (Engine::Object* object = textObject->GetParent(); object; object = object->GetParent()) {
+    auto* image = object->GetComponent<Engine::Image>();
+    if (!image || !image->mSprite) continue;
+    const Engine::Rect area = object->GetComponent<Engine::RectTransform>()->GetCanvasRect();
+    if (centre.x < area.x || centre.x > area.xMax() || centre.y < area.y || centre.y > area.yMax()) continue;
+    const Engine::RectInt& region = image->mSprite->Region();
+    return image->mSprite->GetTexture()->GetPixelColor(region.x + region.width / 2, region.y + region.height / 2) *
+           image->mColor;
+  }
+  return std::nullopt;
+}
 
-TEST_F(ResultStateTest, EveryTextOnTheWinPanelReadsAtFourAndAHalfToOneAtLeast) {
-  Play(3);
-  Win();
-  GS_Result* result = Result();
-  ASSERT_NE(result, nullptr);
-  const auto* panel = result->m_Win_Panel->GetComponent<Engine::Image>();
-  ASSERT_TRUE(panel && panel->mSprite);
-  const Engine::RectInt& region = panel->mSprite->Region();
-  const Engine::Color cream = panel->mSprite->GetTexture()
-                                  ->GetPixelColor(region.x + region.width / 2, region.y + region.height / 2) *
-                              panel->mColor;
+// Every text of a panel against what it is drawn on; answers how many.
+int ExpectReadable(Engine::Object* panel) {
   int texts = 0;
   std::function<void(Engine::Object*)> walk = [&](Engine::Object* object) {
     if (auto* text = object->GetComponent<Engine::Text>(); text && !text->mText.empty()) {
-      ++texts;
-      EXPECT_GE(Contrast(text->mColor, cream), 4.5) << object->GetName() << ": " << text->mText;
+      if (const auto background = BackgroundOf(object)) {
+        ++texts;
+        EXPECT_GE(Contrast(text->mColor, *background), 4.5) << panel->GetName() << "/" << object->GetName() << ": " << text->mText;
+      }
     }
     for (size_t i = 0; i < object->GetChildCount(); ++i) walk(object->GetChild(i));
   };
-  walk(result->m_Win_Panel);
-  EXPECT_GE(texts, 8) << "both titles and the three rows' captions and numbers";
+  walk(panel);
+  return texts;
+}
+
+}  // namespace
+
+// The win panel, its offers and the gift box, the pause and the help panels.
+TEST_F(ResultStateTest, EveryTextOnThePlayScreensPanelsReadsAtFourAndAHalfToOneAtLeast) {
+  Play(5);
+  OfferVideos();
+  Win();
+  GS_Result* result = Result();
+  ASSERT_NE(result, nullptr);
+  EXPECT_GE(ExpectReadable(result->m_Win_Panel), 9) << "both titles, the three rows' captions and numbers, the countdown";
+  EXPECT_GE(ExpectReadable(result->m_Win_ShakeGiftPanel), 1);
+  EXPECT_GE(ExpectReadable(result->m_Win_WatchAdPanel), 1);
+  EXPECT_GE(ExpectReadable(result->m_Win_OpenGiftPanel), 3) << "title, count, the video button's label";
+  EXPECT_GE(ExpectReadable(Game()->m_PauseUI), 6) << "title, four buttons, the code's button";
+  EXPECT_GE(ExpectReadable(State<GS_Ready>()->m_HelpUI), 3) << "title, text, the close button";
 }

@@ -195,7 +195,7 @@ TEST_P(RewardScreens, TheDemoStoresShop) {
   // The orange price tags of the three products.
   for (int y : {420, 551, 682}) {
     const Color32 tag = shop.At(382, y);
-    EXPECT_GT(tag.r, 200) << y;
+    EXPECT_GT(tag.r, tag.g + 50) << y;
     EXPECT_LT(tag.b, 120) << y;
   }
   IAPManager::BuyIAP(IAPManager::GetIApID("中道具包"));

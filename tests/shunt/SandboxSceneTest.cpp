@@ -46,7 +46,7 @@ TEST_F(SandboxTest, TheScreenshotShowsTheBoardTextsAndWidgets) {
   const Color32 square = image.At(215, 430);
   EXPECT_GT(square.b, square.g + 40);
   const Color32 button = image.At(200, 690);
-  EXPECT_GT(button.r, 200);
+  EXPECT_GT(button.r, button.g + 50);
   EXPECT_LT(button.b, 120);
   int titleInk = 0, chineseInk = 0;
   for (int y = 25; y < 75; ++y) {
