@@ -33,12 +33,14 @@ std::vector<CatalogueTextChecker::RequiredText> MakeRequiredTexts() {
   // The play, win, gift, advertising and privacy screens.
   for (const char* word : {"截图标题", "截图保存提示", "暂停标题", "继续按钮", "重玩按钮", "菜单按钮", "暂停看视频",
                            "下一关按钮", "步数标签", "最佳标签", "最少标签", "完美标题", "过关标题", "帮助标题",
-                           "帮助内容", "准备提示", "摇一摇礼物", "看视频得道具", "礼物标题", "礼物翻倍", "关闭按钮",
+                           "帮助内容", "初次帮助内容", "方形方块帮助", "准备提示", "摇一摇礼物", "看视频得道具",
+                           "礼物标题", "礼物翻倍", "关闭按钮",
                            "隐私标题", "隐私内容", "隐私政策按钮", "广告标题", "演示广告内容", "提示按钮", "撤销按钮",
                            "重来按钮", "视频奖励内容", "视频继续内容", "观看按钮"}) {
     texts.push_back({word, false});
   }
   texts.push_back({"关卡编号", true});
+  texts.push_back({"自动下一关", true});
   texts.push_back({"广告倒计时", true});
   // The award, gift box and shop screens and the products.
   for (const char* word : {"每日奖励", "每日奖励说明", "领取", "今日奖励", "在线礼物标题", "选择礼物", "下一份礼物",

@@ -6,8 +6,10 @@
 #include "data/catalogue/Category.h"
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/preferences/CryptoPrefs.h"
 #include "data/tables/StringMgr.h"
 #include "data/tables/TipText.h"
+#include "board/BoardData.h"
 #include "engine/core/Object.h"
 #include "engine/timing/Tween.h"
 #include "engine/timing/Wait.h"
@@ -52,20 +54,8 @@ void GS_Ready::OnStateEnter(const std::string& param) {
     const int number = category ? id - category->mStartLevelID + 1 : id;
     if (m_LevelText) m_LevelText->mText = TipText::Get("关卡编号", number);
     ShowStoredResult(LevelCategoryPackMgr::GetLevelStars(id), LevelCategoryPackMgr::GetLevelBest(id));
-    const bool help = id == kHelpLevelID && LevelCategoryPackMgr::GetLevelStars(id) == 0;
-    if (m_HelpUI) {
-      if (help) {
-        auto helpUI = m_HelpUI->GetRef();
-        EventMgr::DelayAction(
-            [helpUI] {
-              if (Engine::Object* ui = helpUI.Get()) ui->Show();
-            },
-            0.5f);
-      } else {
-        m_HelpUI->Hide();
-      }
-    }
   }
+  ShowHelp();
   if (!GameLogic::mCurLevelData && logic) {
     // A shared puzzle or the day's puzzle, with what this player made of it.
     const PlayRequest& request = logic->Request();
@@ -77,6 +67,45 @@ void GS_Ready::OnStateEnter(const std::string& param) {
   }
   StartRoutine(HandOver());
   PointAtRedBlock();
+}
+
+Engine::Object* GS_Ready::ChooseHelp() const {
+  if (const Level* level = GameLogic::mCurLevelData;
+      level && level->LevelID() == kHelpLevelID && LevelCategoryPackMgr::GetLevelStars(kHelpLevelID) == 0) {
+    return m_HelpBasics;
+  }
+  // Squares come long after the first lesson, on whichever board shows one
+  // first: a level, the day's puzzle or a shared code.
+  if (CryptoPrefs::GetInt(kSquareHelpShownKey, 0) != 0) return nullptr;
+  const GameLogic* logic = GameLogic::mInstance;
+  const auto* board = logic && logic->mBoard ? logic->mBoard->mBoardData.get() : nullptr;
+  if (!board) return nullptr;
+  for (const auto& block : board->BlockDic()) {
+    if (block.Type() == GlobalDefine::EBlockType::SQ_2) return m_HelpSquares;
+  }
+  return nullptr;
+}
+
+void GS_Ready::ShowHelp() {
+  if (!m_HelpUI) return;
+  Engine::Object* lesson = ChooseHelp();
+  if (!lesson) {
+    m_HelpUI->Hide();
+    return;
+  }
+  for (Engine::Object* each : {m_HelpBasics, m_HelpSquares}) {
+    if (each) each->SetShown(each == lesson);
+  }
+  if (lesson == m_HelpSquares) {
+    CryptoPrefs::SetInt(kSquareHelpShownKey, 1);
+    CryptoPrefs::Save();
+  }
+  auto helpUI = m_HelpUI->GetRef();
+  EventMgr::DelayAction(
+      [helpUI] {
+        if (Engine::Object* ui = helpUI.Get()) ui->Show();
+      },
+      0.5f);
 }
 
 void GS_Ready::ShowStoredResult(int stars, bool best) {

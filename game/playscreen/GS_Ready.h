@@ -18,6 +18,8 @@ class GS_Ready : public LogicStateBase {
   static constexpr float kReadySeconds = 0.5f;
   // The level that teaches the game with its help panel while it has no stars.
   static constexpr uint16_t kHelpLevelID = 5;
+  // Set once the square block's lesson was shown.
+  static constexpr const char* kSquareHelpShownKey = "SquareHelpShown";
   static constexpr float kPointerDelay = 1.0f;
   static constexpr float kPointerSeconds = 1.0f;
   static constexpr float kPointerDistance = 8.0f;
@@ -31,6 +33,10 @@ class GS_Ready : public LogicStateBase {
   Engine::Object* m_MiddleStarBg = nullptr;
   Engine::Object* m_PauseUI = nullptr;
   Engine::Object* m_HelpUI = nullptr;
+  // The help panel's two lessons: the game itself, and the square block
+  // when the player first meets one.
+  Engine::Object* m_HelpBasics = nullptr;
+  Engine::Object* m_HelpSquares = nullptr;
   Engine::Object* m_RedblockMoveTip = nullptr;
 
   void OnStateEnter(const std::string& param) override;
@@ -41,6 +47,9 @@ class GS_Ready : public LogicStateBase {
 
  private:
   void ShowStoredResult(int stars, bool best);
+  // The lesson this board calls for, or none.
+  Engine::Object* ChooseHelp() const;
+  void ShowHelp();
   void PointAtRedBlock();
   Engine::Routine HandOver();
   bool mShownBefore = false;

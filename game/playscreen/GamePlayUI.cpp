@@ -230,9 +230,16 @@ HelpPanel* BuildHelp(GS_Ready* ready) {
                                         {540, 600}, true);
   Object* p = panel->GetObject();
   Label(p, "Title", StringMgr::Get("帮助标题"), 44, kTop, {0, -64}, {460, 60}, kPlum);
-  Picture(p, "Block", Art("Sprites/Blocks/Red_0"), kCentre, {-60, 110}, {200, 100});
-  Picture(p, "Arrow", PlayArt::Find("Pointer"), kCentre, {130, 110}, {110, 92});
-  Label(p, "Text", StringMgr::Get("帮助内容"), 26, kCentre, {0, -50}, {460, 190}, kInk);
+  Object* basics = UiFactory::CreateRect(p, "Basics", kCentre, {}, {540, 600})->GetObject();
+  Picture(basics, "Block", Art("Sprites/Blocks/Red_0"), kCentre, {-60, 110}, {200, 100});
+  Picture(basics, "Arrow", PlayArt::Find("Pointer"), kCentre, {130, 110}, {110, 92});
+  Label(basics, "Text", StringMgr::Get("初次帮助内容"), 26, kCentre, {0, -50}, {460, 190}, kInk);
+  Object* squares = UiFactory::CreateRect(p, "Squares", kCentre, {}, {540, 600})->GetObject();
+  Picture(squares, "Block", Art("Sprites/Blocks/SQ_2"), kCentre, {-60, 100}, {150, 150});
+  Picture(squares, "Arrow", PlayArt::Find("Pointer"), kCentre, {110, 100}, {110, 92});
+  Label(squares, "Text", StringMgr::Get("方形方块帮助"), 26, kCentre, {0, -50}, {460, 190}, kInk);
+  ready->m_HelpBasics = basics;
+  ready->m_HelpSquares = squares;
   auto* help = p->AddComponent<HelpPanel>();
   ClickAction::Bind(
       WideButton(p, "CloseBtn", "Sprites/UI/ButtonBlue", StringMgr::Get("关闭按钮"), {0, -210}, {280, 80}),

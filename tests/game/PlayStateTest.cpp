@@ -292,6 +292,8 @@ TEST_F(PlayStateTest, TheHelpPanelComesOnLevelFiveOnlyWhileItHasNoStars) {
     game.RunFrames(31);
     EXPECT_EQ(help->IsShownSelf(), stars == 0) << stars;
     if (stars != 0) continue;
+    EXPECT_TRUE(State<GS_Ready>()->m_HelpBasics->IsShownSelf());
+    EXPECT_FALSE(State<GS_Ready>()->m_HelpSquares->IsShownSelf()) << "no square on the board yet";
     auto* panel = Engine::Object::FindObjectOfType<HelpPanel>();
     game.RunFrames(16);
     EXPECT_EQ(PanelMotion::PositionOf(panel->GetObject()), panel->mInitPos) << "dropped in";
@@ -300,6 +302,28 @@ TEST_F(PlayStateTest, TheHelpPanelComesOnLevelFiveOnlyWhileItHasNoStars) {
     EXPECT_TRUE(help->IsShownSelf());
     game.RunFrames(2);
     EXPECT_FALSE(help->IsShownSelf()) << "its parent hides after the 0.2 s slide";
+  }
+}
+
+// Level 109 is the first with square blocks; the lesson comes there once,
+// not on a board without squares and not on the next visit.
+TEST_F(PlayStateTest, TheSquaresLessonComesOnceOnTheFirstBoardWithASquare) {
+  const struct {
+    uint16_t level;
+    bool lesson;
+  } visits[] = {{3, false}, {109, true}, {109, false}};
+  for (const auto& visit : visits) {
+    GameLogic::LoadLevel(visit.level);
+    game.RunFrames(1);
+    ASSERT_TRUE(game.RunUntil([] { return CurState() == "Ready"; }, 10));
+    game.RunFrames(31);
+    auto* ready = State<GS_Ready>();
+    EXPECT_EQ(ready->m_HelpUI->IsShownSelf(), visit.lesson) << visit.level;
+    if (!visit.lesson) continue;
+    EXPECT_TRUE(ready->m_HelpSquares->IsShownSelf());
+    EXPECT_FALSE(ready->m_HelpBasics->IsShownSelf());
+    Engine::Object::FindObjectOfType<HelpPanel>()->OnCloseBtn();
+    game.RunFrames(20);
   }
 }
 
