@@ -73,10 +73,15 @@ const std::map<std::string, Recipe>& Recipes() {
          t.Note(0.46f, M(48), 1.0f, 0.5f, Timbre::Bass);
          return t.Render(n, 0.55f);
        }},
+      // Played on a pass without the best mark: a pass all the same, so it
+      // rises in major like the win, but ends open, on the ninth, as a
+      // question: a shorter way exists.
       {"Lose", [](const std::string& n) {
-         SynthTrack t(1.0f);
-         Arpeggio(t, 0, {67, 64, 60}, 0.22f, 0.5f, 0.6f, Timbre::Soft);
-         t.Note(0.44f, M(48), 0.55f, 0.4f, Timbre::Bass);
+         SynthTrack t(0.95f);
+         Arpeggio(t, 0, {67, 72, 76}, 0.1f, 0.3f, 0.5f, Timbre::Pluck);
+         t.Note(0.32f, M(79), 0.55f, 0.45f, Timbre::Bell);
+         t.Note(0.32f, M(86), 0.5f, 0.25f, Timbre::Bell);
+         t.Note(0, M(48), 0.7f, 0.3f, Timbre::Bass);
          return t.Render(n, 0.45f);
        }},
       {"StarShow1", [](const std::string& n) {
