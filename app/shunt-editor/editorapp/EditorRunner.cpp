@@ -5,12 +5,11 @@
 
 #include "app/ShuntVersion.h"
 #include "app/shunt-editor/editorapp/EditorReport.h"
-#include "harness/ToolArgs.h"
 #include "harness/GameAssets.h"
-#include "harness/InputScript.h"
 #include "harness/ScriptBackend.h"
 #include "harness/ScriptRunner.h"
 #include "harness/ScriptSession.h"
+#include "harness/ScriptedCommandLine.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorPanels.h"
 #include "editor/MapEditor.h"
@@ -55,10 +54,7 @@ constexpr const char* kHelpBody =
 
 struct Options {
   std::optional<uint16_t> level;
-  std::optional<long long> frames;
-  std::optional<InputScript> script;
-  std::optional<std::string> report;
-  std::optional<std::string> screenshot;
+  ScriptedCommandLine::Options run;
 };
 
 // The editor's own Chinese texts, so the panels' font carries every glyph.
@@ -88,18 +84,11 @@ int RunSession(Engine::Backend& inner, Engine::FrameSource* frames, Engine::ImGu
     // after the prompt appears.
     for (int i = 0; i < 10 && EditorInput::IsTyping(); ++i) world.Step();
   });
-  ScriptSession::Options session{"shunt-editor", options.script ? &*options.script : nullptr,
-                                 options.frames, options.screenshot,
-                                 options.report, endless};
-  const int status = ScriptSession::Run(world, runner, session, log, &EditorReport::Write, err);
+  const int status =
+      ScriptSession::Run(world, runner, options.run.Session("shunt-editor", endless), log, &EditorReport::Write, err);
   // The script's backend ends with this session; the layer outlives it.
   layer.ListenTo(inner);
   return status;
-}
-
-int BadArguments(std::ostream& err, const std::string& why) {
-  err << "shunt-editor: " << why << "\n" << kUsage << "\n";
-  return 2;
 }
 
 // The development folder of the working directory for the session, and a
@@ -121,31 +110,12 @@ class EditorFolders {
 }  // namespace
 
 int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"level", "frames", "input-script", "report", "screenshot"}, {"headless", "help", "version"});
+  ScriptedCommandLine line({"shunt-editor", kShuntVersion, kUsage, kHelpBody}, args, {"level"}, {});
   Options options;
-  options.frames = parsed.Number("frames", 1, 1000000);
-  const auto level = parsed.Number("level", 0, 65535);
-  if (!parsed.Ok()) return BadArguments(err, parsed.Error());
-  if (!parsed.Positionals().empty()) return BadArguments(err, "unexpected argument " + parsed.Positionals().front());
-  if (parsed.Has("help")) {
-    out << kUsage << "\n" << kHelpBody;
-    return 0;
-  }
-  if (parsed.Has("version")) {
-    out << "shunt-editor " << kShuntVersion << "\n";
-    return 0;
-  }
+  const auto level = line.Args().Number("level", 0, 65535);
+  if (const auto status = line.Answer(out, err)) return *status;
   if (level) options.level = static_cast<uint16_t>(*level);
-  if (const auto path = parsed.Value("input-script")) {
-    std::string error;
-    options.script = InputScript::Load(*path, &error);
-    if (!options.script) {
-      err << "shunt-editor: " << error << "\n";
-      return 2;
-    }
-  }
-  options.report = parsed.Value("report");
-  options.screenshot = parsed.Value("screenshot");
+  if (!line.Read(options.run, err)) return 2;
   if (!std::filesystem::exists("Assets/Resources/Xml/Level.bytes")) {
     err << "shunt-editor: no level table Assets/Resources/Xml/Level.bytes in the working directory "
         << std::filesystem::current_path().string() << "\n";
@@ -158,7 +128,7 @@ int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   }
   GameAssets::Prepare();
   EditorFolders folders;
-  if (parsed.Has("headless")) {
+  if (options.run.headless) {
     Engine::HeadlessBackend backend(Engine::HeadlessBackend::kDefaultStep, {kWidth, kHeight});
     Engine::OffscreenRenderer renderer(backend);
     Engine::ImGuiLayer layer(backend, kGlyphs);

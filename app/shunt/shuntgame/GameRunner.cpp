@@ -5,13 +5,12 @@
 #include <optional>
 
 #include "app/ShuntVersion.h"
-#include "harness/ToolArgs.h"
 #include "harness/GameAssets.h"
 #include "app/shunt/shuntgame/GameReport.h"
-#include "harness/InputScript.h"
 #include "harness/ScriptBackend.h"
 #include "harness/ScriptRunner.h"
 #include "harness/ScriptSession.h"
+#include "harness/ScriptedCommandLine.h"
 #include "app/shunt/shuntgame/SceneCatalog.h"
 #include "engine/platform/DataFolderLog.h"
 #include "engine/core/FrameLoop.h"
@@ -75,11 +74,7 @@ struct Options {
   std::optional<uint16_t> level;
   // A puzzle code to play instead of a level.
   std::optional<std::string> board;
-  std::optional<long long> frames;
-  std::optional<InputScript> script;
-  std::optional<std::string> report;
-  std::optional<std::string> screenshot;
-  bool headless = false;
+  ScriptedCommandLine::Options run;
 };
 
 // Everything a running game holds, made in the order of its members and gone
@@ -105,7 +100,7 @@ struct RunningGame {
 
 // Opens the screen: offscreen or a window. 0 when ready, else the exit status.
 int OpenScreen(RunningGame& game, std::ostream& err) {
-  if (game.options.headless) {
+  if (game.options.run.headless) {
     game.headless = std::make_unique<Engine::HeadlessBackend>();
     game.offscreen = std::make_unique<Engine::OffscreenRenderer>(*game.headless);
     game.gamepads = std::make_unique<Engine::GamepadBackend>(*game.headless);
@@ -123,7 +118,7 @@ int OpenScreen(RunningGame& game, std::ostream& err) {
 #ifdef __EMSCRIPTEN__
   // A page runs its scripts where the player sees them, in steps of the
   // desktop's offscreen run, so the two report alike.
-  if (game.options.script) game.window->SetFixedStep(Engine::HeadlessBackend::kDefaultStep);
+  if (game.options.run.script) game.window->SetFixedStep(Engine::HeadlessBackend::kDefaultStep);
 #endif
   return 0;
 }
@@ -163,70 +158,46 @@ int StartWorld(RunningGame& game, std::ostream& err) {
   game.runner = std::make_unique<ScriptRunner>(world, *game.backend, frames);
   game.runner->SetBoardCells({&PlayOnScreen::BoardSize, &PlayOnScreen::CellCentre});
   game.runner->SetStateName(&PlayOnScreen::StateName);
-  ScriptSession::Options session{"shunt", options.script ? &*options.script : nullptr, options.frames,
-                                 options.screenshot, options.report, game.window != nullptr};
-  game.session = std::make_unique<ScriptSession>(world, *game.runner, session, game.log, &GameReport::Write, err);
+  game.session = std::make_unique<ScriptSession>(world, *game.runner, options.run.Session("shunt", game.window != nullptr),
+                                                 game.log, &GameReport::Write, err);
   return 0;
-}
-
-int BadArguments(std::ostream& err, const std::string& why) {
-  err << "shunt: " << why << "\n" << kUsage << "\n";
-  return 2;
 }
 
 }  // namespace
 
 int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ToolArgs parsed(args, {"scene", "level", "board", "data-dir", "frames", "input-script", "report", "screenshot", "store", "ads"},
-                  {"headless", "help", "version"});
+  ScriptedCommandLine line({"shunt", kShuntVersion, kUsage, kHelpBody}, args,
+                           {"scene", "level", "board", "data-dir", "store", "ads"}, {});
+  ToolArgs& parsed = line.Args();
   Options options;
-  options.frames = parsed.Number("frames", 1, 1000000);
   const auto level = parsed.Number("level", 1, 65535);
-  if (!parsed.Ok()) return BadArguments(err, parsed.Error());
-  if (!parsed.Positionals().empty()) return BadArguments(err, "unexpected argument " + parsed.Positionals().front());
-  if (parsed.Has("help")) {
-    out << kUsage << "\n" << kHelpBody;
-    return 0;
-  }
-  if (parsed.Has("version")) {
-    out << "shunt " << kShuntVersion << "\n";
-    return 0;
-  }
+  if (const auto status = line.Answer(out, err)) return *status;
   if (level) options.level = static_cast<uint16_t>(*level);
   options.board = parsed.Value("board");
-  if (options.level && options.board) return BadArguments(err, "--level and --board both name what to play");
+  if (options.level && options.board) return line.BadArguments("--level and --board both name what to play", err);
   const bool plays = options.level || options.board;
   options.scene = parsed.ValueOr("scene", plays ? GameScene::kName : StartScene::kName);
   if (plays && options.scene != GameScene::kName) {
-    return BadArguments(err, std::string(options.level ? "--level" : "--board") + " plays the scene " +
-                                 GameScene::kName + ", not " + options.scene);
+    return line.BadArguments(std::string(options.level ? "--level" : "--board") + " plays the scene " +
+                                 GameScene::kName + ", not " + options.scene,
+                             err);
   }
-  if (const auto path = parsed.Value("input-script")) {
-    std::string error;
-    options.script = InputScript::Load(*path, &error);
-    if (!options.script) {
-      err << "shunt: " << error << "\n";
-      return 2;
-    }
-  }
+  if (!line.Read(options.run, err)) return 2;
   if (const auto folder = parsed.Value("data-dir")) {
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
-    if (ec || !std::filesystem::is_directory(*folder)) return BadArguments(err, "no data folder " + *folder);
+    if (ec || !std::filesystem::is_directory(*folder)) return line.BadArguments("no data folder " + *folder, err);
     Engine::HostEnvironment::SetDataFolder(std::filesystem::absolute(*folder).string());
   }
   if (const auto store = parsed.Value("store")) {
-    if (!StoreSettings::IsKnownMode(*store)) return BadArguments(err, "no store named " + *store + " (demo or none)");
+    if (!StoreSettings::IsKnownMode(*store)) return line.BadArguments("no store named " + *store + " (demo or none)", err);
     StoreSettings::SetMode(*store);
   }
   if (const auto ads = parsed.Value("ads")) {
     // Our own demo network in the advertising slots, so the video offers can be played.
-    if (*ads != "demo") return BadArguments(err, "--ads takes demo, not " + *ads);
+    if (*ads != "demo") return line.BadArguments("--ads takes demo, not " + *ads, err);
     AdManager::sUseDemoAds = true;
   }
-  options.report = parsed.Value("report");
-  options.screenshot = parsed.Value("screenshot");
-  options.headless = parsed.Has("headless");
   auto game = std::make_shared<RunningGame>();
   game->options = std::move(options);
   game->platform = std::make_unique<Engine::SdlPlatform>();
@@ -235,7 +206,7 @@ int GameRunner::Run(const std::vector<std::string>& args, std::ostream& out, std
     return 1;
   }
   GameAssets::Prepare();
-  if (!SceneCatalog::Has(game->options.scene)) return BadArguments(err, "no scene named " + game->options.scene);
+  if (!SceneCatalog::Has(game->options.scene)) return line.BadArguments("no scene named " + game->options.scene, err);
   if (const int status = OpenScreen(*game, err)) return status;
   if (const int status = StartWorld(*game, err)) return status;
   return Engine::FrameLoop::Run([game] { return game->session->Frame(); }, [game] { return game->session->Finish(); },
