@@ -13,11 +13,19 @@ class Component;
 
 // The hint's search for the shortest way on from the player's board, run
 // off the frame on a background job; the finished callback runs on the main
-// loop. Cancelling (or destroying this) drops the result: the worker stops
+// loop. Cancelling (or destroying this) drops the result: the search stops
 // at its next slice and nothing is called.
+//
+// Where there are threads the job is a worker that runs the whole search;
+// a build without them (a browser page) runs the search's slices on the main
+// loop, a few each frame. Both give the same answer.
 class HintFromHere {
  public:
   using Finished = std::function<void(const HintSearch&)>;
+  enum class ERunner { Worker, Frames };
+
+  // What this build has: a worker, or frames only.
+  static ERunner DefaultRunner();
 
   // What a hint may spend before it falls back to a restart with the
   // level's own solution: five million states, a few seconds on one core
@@ -25,7 +33,7 @@ class HintFromHere {
   // needs more (bench/hint).
   static HintSearch::Budget Budget();
 
-  HintFromHere() = default;
+  explicit HintFromHere(ERunner runner = DefaultRunner()) : mRunner(runner) {}
   HintFromHere(const HintFromHere&) = delete;
   HintFromHere& operator=(const HintFromHere&) = delete;
   ~HintFromHere() { Cancel(); }
@@ -36,5 +44,6 @@ class HintFromHere {
   void Cancel();
 
  private:
+  ERunner mRunner;
   Engine::Ref<Engine::Component> mJob;
 };
