@@ -6,10 +6,11 @@ if(NOT SHUNT_WEB_FONT)
   message(FATAL_ERROR "SHUNT_WEB_FONT is not set: build the page with scripts/build --web")
 endif()
 set_target_properties(shunt PROPERTIES SUFFIX ".js")
+target_sources(shunt PRIVATE ${CMAKE_SOURCE_DIR}/app/shunt/PageHooks.cpp)
 target_link_options(shunt PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sDISABLE_EXCEPTION_CATCHING=0 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=[FS,ENV,IDBFS,addRunDependency,removeRunDependency]
+  -sEXPORTED_RUNTIME_METHODS=[FS,ENV,IDBFS,addRunDependency,removeRunDependency,UTF8ToString]
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Assets/Resources@/Assets/Resources"
   "SHELL:--preload-file ${SHUNT_WEB_FONT}@/fonts/shunt-cjk.ttf")
 set_property(TARGET shunt APPEND PROPERTY LINK_DEPENDS ${SHUNT_WEB_FONT})

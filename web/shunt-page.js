@@ -15,6 +15,8 @@
   let syncTimer = 0;
   let syncing = false;
   let syncAgain = false;
+  // The program can be called between its start and its end only.
+  let runtimeReady = false;
 
   function note(text) { console.warn("Shunt page: " + text); }
 
@@ -112,6 +114,7 @@
   }
 
   function publishReport(status) {
+    runtimeReady = false;
     window.shuntExitStatus = status;
     let text = null;
     try { text = FS.readFile(REPORT, { encoding: "utf8" }); } catch (ignored) { /* no report asked for */ }
@@ -149,8 +152,13 @@
     setTimeout(() => window.dispatchEvent(new Event("resize")), 250);
   });
 
-  // Leaving the tab saves at once; the game pauses through its own focus events.
-  document.addEventListener("visibilitychange", () => { if (document.hidden) persist(); });
+  // A hidden tab gets no frames, so SDL would pass the news on only when the
+  // player is back: the game hears at once, pauses and saves, and the saves
+  // go to the browser's storage before the browser may end the page.
+  document.addEventListener("visibilitychange", () => {
+    if (runtimeReady) Module._shunt_web_visibility(document.hidden ? 1 : 0);
+    if (document.hidden) persist();
+  });
   window.addEventListener("pagehide", persist);
 
   // The shake gift reads the device's motion sensor, in g.
@@ -171,6 +179,7 @@
       mountStorage();
       fetchScript();
     }],
+    onRuntimeInitialized: () => { runtimeReady = true; },
     onExit: publishReport,
     // When the first frame was drawn, and, while a list is set up for them,
     // how long each frame's work took (milliseconds): the benchmarks read them.

@@ -64,6 +64,18 @@ async function runScript(browser, base, script, query, device) {
   }
 }
 
+// Until the level's board is on the screen. The program's functions exist
+// before the program is loaded, and throw until it is.
+async function waitForBoard(page) {
+  await page.waitForFunction(() => {
+    try {
+      return Module._shunt_web_cell(0, 0, 0) >= 0;
+    } catch (notYet) {
+      return false;
+    }
+  }, { timeout: 60000, polling: 100 });
+}
+
 function tool(...args) {
   return execFileSync(path.join(native, "app", "shunt-tool", "shunt-tool"), args, { cwd: source, encoding: "utf8" });
 }
@@ -115,8 +127,7 @@ const tests = {
   async TouchWinsLevelOneAndAReloadKeepsTheStars(browser, base) {
     const profile = "touch" + Date.now();
     const page = await open(browser, base, "?level=1&profile=" + profile, PHONE);
-    await page.waitForFunction(() => window.Module && Module._shunt_web_cell && Module._shunt_web_cell(0, 0, 0) >= 0,
-                               { timeout: 60000, polling: 100 });
+    await waitForBoard(page);
     await sleep(1500);  // the level's ready time
     // Turned to landscape and back, the canvas follows at the device's pixels.
     for (const device of [{ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true }, PHONE]) {
@@ -195,6 +206,83 @@ const tests = {
       assert.deepStrictEqual(report, desktopReport(script, ["--level", String(id)]), "level " + id);
       assert.strictEqual(report.result, "Win");
     }
+  },
+
+  // A hint off the stored path is searched in the page, which has no
+  // threads, and guides the same shortest way on as on the desktop: level 3
+  // with block 2 moved first (the stored solution moves block 3 first); the
+  // guide spends an item and goes on with block 2.
+  async AHintOffThePathIsSearchedInThePage(browser, base) {
+    const script = "wait 1\nexpect-state Game\ndrag-cell 3 4 2 4\nwait 0.3\nkey h\nwait 1\n" +
+                   "drag-cell 2 4 1 4\ndrag-cell 3 3 1 3\ndrag-cell 2 1 2 4\nwait 1.5\nexpect-state Result\n";
+    const { status, report } = await runScript(browser, base, script, "&level=3&profile=hint" + Date.now(), DESKTOP);
+    const desktop = desktopReport(script, ["--level", "3"]);
+    assert.strictEqual(desktop.result, "Win");
+    assert.strictEqual(desktop.moves, 3, "the guided way: block 2 goes on, then block 3, then the red block");
+    assert.strictEqual(status, 0);
+    assert.deepStrictEqual(report, desktop);
+  },
+
+  // The solver in the page is the desktop's: shipped levels of every size,
+  // short and long, solved exactly there give the desktop tool's answers.
+  async ShippedLevelsSolveInThePageAsOnTheDesktop(browser, base) {
+    const page = await open(browser, base, "?level=1&profile=solve" + Date.now(), DESKTOP);
+    await waitForBoard(page);
+    for (const id of [1, 120, 300, 420, 500, 576]) {
+      const inPage = await page.evaluate((level) => JSON.parse(Module.UTF8ToString(Module._shunt_web_solve(level))), id);
+      const desktop = JSON.parse(tool("solve", levelFile(id), "--exact", "--json").split("\n")[0]);
+      assert.strictEqual(desktop.outcome, "solved", "level " + id);
+      const { solvable, count, visited, moves } = desktop;
+      assert.deepStrictEqual(inPage, { solved: solvable, count, visited, moves }, "level " + id);
+    }
+  },
+
+  // Another tab brought to the front hides the page, which then gets no
+  // frames: the game pauses and saves at once (the online time, saved only
+  // on losing focus, is in the browser's storage), and plays on when shown.
+  async AHiddenTabPausesAndSaves(browser, base) {
+    const profile = "hidden" + Date.now();
+    const page = await open(browser, base, "?level=1&profile=" + profile, PHONE);
+    await waitForBoard(page);
+    await sleep(3000);
+    const stored = () => page.evaluate((file) => new Promise((resolve, reject) => {
+      const opened = indexedDB.open("/data");
+      opened.onerror = () => reject(opened.error);
+      opened.onsuccess = () => {
+        const read = opened.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(file);
+        read.onerror = () => reject(read.error);
+        read.onsuccess = () => {
+          opened.result.close();
+          resolve(read.result && read.result.contents ? Array.from(read.result.contents) : null);
+        };
+      };
+    }), "/data/profiles/" + profile + "/prefs.txt");
+    const onlineTime = (bytes) => {
+      const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "shunt-web-test-")), "prefs.txt");
+      try {
+        fs.writeFileSync(file, Buffer.from(bytes));
+        return Number(tool("prefs", "get", "TotalOnlineTime", "--file", file).trim());
+      } catch (error) {
+        return null;  // the key is not there
+      } finally {
+        fs.rmSync(path.dirname(file), { recursive: true, force: true });
+      }
+    };
+    const before = await stored();
+    assert.ok(before, "the level's start was saved");
+    assert.strictEqual(onlineTime(before), null, "the online time is saved on losing focus only");
+    const other = await browser.newPage();
+    await other.bringToFront();
+    assert.strictEqual(await page.evaluate(() => document.visibilityState), "hidden");
+    await sleep(1000);
+    const hidden = await stored();
+    assert.ok(hidden && onlineTime(hidden) >= 2, "saved when hidden, with the time played: " + onlineTime(hidden));
+    await page.evaluate(() => { window.shuntFrameTimes = []; });
+    await sleep(1000);
+    assert.ok(await page.evaluate(() => window.shuntFrameTimes.length) <= 2, "no frames while hidden");
+    await page.bringToFront();
+    await sleep(1000);
+    assert.ok(await page.evaluate(() => window.shuntFrameTimes.length) > 10, "playing on when shown");
   },
 };
 
