@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 #include <utility>
 
+#include "editor/EditorTexts.h"
 #include "engine/core/Input.h"
 #include "engine/imgui/ImGuiLayer.h"
 
@@ -82,7 +83,7 @@ void EditorInput::DrawPanel() {
   ImGui::SetNextWindowFocus();
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                  ImGuiWindowFlags_NoSavedSettings;
-  if (ImGui::Begin("输入##EditorInput", nullptr, flags)) {
+  if (ImGui::Begin((EditorTexts::Get(EditorTexts::kInput) + "###EditorInput").c_str(), nullptr, flags)) {
     ImGui::TextWrapped("%s", m_Tip.c_str());
     ImGui::SetNextItemWidth(-1);
     if (mFocusField || !ImGui::IsAnyItemActive()) ImGui::SetKeyboardFocusHere();
@@ -92,9 +93,9 @@ void EditorInput::DrawPanel() {
       Engine::ImGuiLayer::Current()->QueueText(mPendingTyped);
       mPendingTyped.clear();
     }
-    if (ImGui::Button("OK", ImVec2(120, 0))) Confirm();
+    if (ImGui::Button(EditorTexts::Get(EditorTexts::kOk).c_str(), ImVec2(120, 0))) Confirm();
     ImGui::SameLine();
-    if (ImGui::Button("Cancel", ImVec2(120, 0))) Cancel();
+    if (ImGui::Button(EditorTexts::Get(EditorTexts::kCancel).c_str(), ImVec2(120, 0))) Cancel();
   }
   ImGui::End();
 }

@@ -4,14 +4,14 @@
 
 const std::vector<EditorKeyBindings::Binding>& EditorKeyBindings::All() {
   static const std::vector<Binding> kBindings = {
-      {"Add", "A", false, "add a block of the selected type (it follows the pointer; click a cell to place it)"},
-      {"Delete", "Delete", false, "delete the selected blocks"},
-      {"New", "N", true, "new empty board for a level id"},
-      {"Save", "S", true, "solve and save the board, its preview and the hash library"},
-      {"Open", "O", true, "open a level by id"},
-      {"InputCmd", "/", false, "type a command (h2 … sq2, red, b/bo A B, pre, so, check A B, r A B, rc)"},
-      {"Undo", "Z", true, "undo the last change of the board"},
-      {"Build", "B", false, "build a board for the level's target automatically"},
+      {"Add", "A", false, "编辑器说明添加"},
+      {"Delete", "Delete", false, "编辑器说明删除"},
+      {"New", "N", true, "编辑器说明新建"},
+      {"Save", "S", true, "编辑器说明保存"},
+      {"Open", "O", true, "编辑器说明打开"},
+      {"InputCmd", "/", false, "编辑器说明命令"},
+      {"Undo", "Z", true, "编辑器说明撤销"},
+      {"Build", "B", false, "编辑器说明生成"},
   };
   return kBindings;
 }

@@ -14,7 +14,7 @@ class EditorKeyBindings {
     const char* button;  // "Add", "Delete", "New", "Save", "Open", "InputCmd", "Undo", "Build"
     const char* key;     // the key's SDL name
     bool ctrl;
-    const char* action;  // what it does, for the help window
+    const char* action;  // the strings table's word for what it does (help window)
   };
 
   static const std::vector<Binding>& All();

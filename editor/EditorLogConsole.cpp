@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "editor/EditorTexts.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogSink.h"
 #include "engine/render/RichText.h"
@@ -40,8 +41,8 @@ void EditorLogConsole::Draw(float x, float y, float width, float height) {
   ImGui::SetNextWindowPos(ImVec2(x, y), ImGuiCond_Always);
   ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_Always);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse;
-  if (ImGui::Begin("Log", nullptr, flags)) {
-    if (ImGui::SmallButton("Clear")) Clear();
+  if (ImGui::Begin((EditorTexts::Get(EditorTexts::kLog) + "###Log").c_str(), nullptr, flags)) {
+    if (ImGui::SmallButton(EditorTexts::Get(EditorTexts::kClear).c_str())) Clear();
     ImGui::Separator();
     ImGui::BeginChild("LogLines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
     bool added = false;

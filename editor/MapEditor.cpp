@@ -11,9 +11,12 @@
 #include "data/tables/StaticDataMgr.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorKeyBindings.h"
+#include "editor/EditorTexts.h"
+#include "engine/core/Backend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -89,7 +92,8 @@ void MapEditor::OnStart() {
   StaticDataMgr::mInstance().Clear();
   StaticDataMgr::mInstance().LoadData();
   LevelCategoryPackMgr::Load();
-  mCurMapName = kNoLevelText;
+  mCurMapName = EditorTexts::Get(EditorTexts::kNoLevel);
+  mPlayMovesIndexText = EditorTexts::Get(EditorTexts::kNotPlaying);
   mBlockTypeIndex = 0;
   mPlayMovePanelShown = false;
   BlockPicker::Init([this](BlockDragInfo& info, uint8_t row, uint8_t col) { OnDrageBlockPutDown(info, row, col); });
@@ -113,8 +117,22 @@ void MapEditor::OnUpdate() {
   PollBatchTools();
   const bool overPanels = m_PointerOverPanels && m_PointerOverPanels();
   BlockPicker::SetEnabled(!EditorInput::IsVisible() && !mPendingConfirmation && !overPanels && !IsCalculating());
+  AskBeforeClosing();
   CancelNewBlockOnEscape();
   HandleShortcuts();
+}
+
+void MapEditor::AskBeforeClosing() {
+  Engine::World* world = Engine::World::Current();
+  Engine::Backend& backend = world->GetBackend();
+  if (!backend.IsQuitRequested() || !mDirty) return;
+  backend.RefuseQuit();
+  // A second close while the question is up waits for its answer.
+  if (mPendingConfirmation && mPendingConfirmation->closing) return;
+  // The question takes the keys; a prompt under it would answer too.
+  EditorInput::Hide();
+  UnlessDirty([world] { world->RequestQuit(); });
+  if (mPendingConfirmation) mPendingConfirmation->closing = true;
 }
 
 void MapEditor::CancelNewBlockOnEscape() {
@@ -177,8 +195,7 @@ void MapEditor::UnlessDirty(std::function<void()> action) {
   }
   Log::Warning(kUnsavedText);
   mPendingConfirmation =
-      Confirmation{std::string(kUnsavedText) + ": discard the changes of level " + std::to_string(mCurLevelID) + "?",
-                   std::move(action)};
+      Confirmation{EditorTexts::DiscardQuestion(mCurLevelID), std::move(action)};
 }
 
 std::optional<uint16_t> MapEditor::ReadLevelIDText(const std::string& text) {
@@ -203,7 +220,8 @@ std::optional<uint16_t> MapEditor::ParseLevelID(const std::string& text) {
 void MapEditor::OnCreateMapBtn() {
   UnlessDirty([this] {
     EditorInput::Show(
-        kLevelPrompt, [this](const std::string& text) { CreateLevelFromText(text); }, nullptr);
+        EditorTexts::Get(EditorTexts::kLevelPrompt), [this](const std::string& text) { CreateLevelFromText(text); },
+        nullptr);
   });
 }
 
@@ -221,7 +239,7 @@ void MapEditor::CreateLevelFromText(const std::string& text) {
     return;
   }
   CreateEmptyBoard(text, record->mBoardType);
-  mCurMapName = "当前地图:" + text;
+  mCurMapName = EditorTexts::LevelName(*id);
   // A new board is unsaved by nature, but it holds nothing to lose.
   mDirty = false;
 }
@@ -250,7 +268,8 @@ void MapEditor::CreateEmptyBoard(const std::string& mapName, GlobalDefine::EBoar
 void MapEditor::OnLoadMapBtn() {
   UnlessDirty([this] {
     EditorInput::Show(
-        kLevelPrompt, [this](const std::string& text) { OpenLevelFromText(text); }, nullptr);
+        EditorTexts::Get(EditorTexts::kLevelPrompt), [this](const std::string& text) { OpenLevelFromText(text); },
+        nullptr);
   });
 }
 
@@ -268,7 +287,7 @@ void MapEditor::OpenLevelFromText(const std::string& text) {
   }
   mCurLevelData = record;
   LoadBoardFromFile(*id);
-  mCurMapName = "当前地图:" + text;
+  mCurMapName = EditorTexts::LevelName(*id);
   mDirty = false;
   AddASnapshot();
 }
@@ -282,7 +301,7 @@ void MapEditor::OpenNeighbourLevel(int delta) {
     mCurLevelData = record;
     mCurLevelID = static_cast<uint16_t>(next);
     LoadBoardFromFile(mCurLevelID);
-    mCurMapName = "当前地图:" + std::to_string(next);
+    mCurMapName = EditorTexts::LevelName(mCurLevelID);
     mDirty = false;
     AddASnapshot();
   });
@@ -426,7 +445,7 @@ std::vector<MapEditor::EBlockType> MapEditor::GetExcludedTypes(const LevelData& 
 void MapEditor::OnAutoBuildMap() {
   if (!mBoard || !mCurLevelData || IsCalculating()) return;
   mIsPlayingMapMoves = false;
-  mPlayMovesIndexText = kNotPlayingText;
+  mPlayMovesIndexText = EditorTexts::Get(EditorTexts::kNotPlaying);
   mCalculating = true;
   auto result = std::make_shared<AutoBuildResult>();
   const LevelData record = *mCurLevelData;
@@ -486,7 +505,7 @@ void MapEditor::StopPlayMapMoves() {
   if (!mIsPlayingMapMoves) return;
   mIsPlayingMapMoves = false;
   if (mAutoCreatedMap) ShowSnapshot(*mAutoCreatedMap->CreateSnapshot());
-  mPlayMovesIndexText = kNotPlayingText;
+  mPlayMovesIndexText = EditorTexts::Get(EditorTexts::kNotPlaying);
 }
 
 void MapEditor::StartedBatch() {
@@ -502,7 +521,8 @@ void MapEditor::OnDetailLogToggle(bool value) {
 
 void MapEditor::InputCmd() {
   EditorInput::Show(
-      kCommandPrompt, [this](const std::string& text) { RunCommand(text); }, nullptr);
+      EditorTexts::Get(EditorTexts::kCommandPrompt) + kCommandTokens, [this](const std::string& text) { RunCommand(text); },
+      nullptr);
 }
 
 void MapEditor::RunCommand(const std::string& typed) {
@@ -529,7 +549,7 @@ void MapEditor::RunCommand(const std::string& typed) {
     ranged([&] {
       if (IsCalculating()) return;
       StopPlayMapMoves();
-      mPlayMovesIndexText = kNotPlayingText;
+      mPlayMovesIndexText = EditorTexts::Get(EditorTexts::kNotPlaying);
       mBatchTools->BatchBuildLevelMap(first, last, words[0] == "b");
       StartedBatch();
     });

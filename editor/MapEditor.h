@@ -46,11 +46,11 @@ class MapEditor : public Engine::Component {
   // Options of the type list; the index is the EBlockType value.
   static constexpr std::array<const char*, 8> kBlockTypeOptions = {"未选择", "H_2", "H_3", "H_4",
                                                                    "V_2",    "V_3", "V_4", "SQ_2"};
-  static constexpr const char* kNoLevelText = "未打开关卡";
-  static constexpr const char* kNotPlayingText = "未播放";
+  // The log's line when unsaved changes stand in the way (the panels say
+  // it in the designer's language).
   static constexpr const char* kUnsavedText = "有未保存数据";
-  static constexpr const char* kLevelPrompt = "输入关卡名称：";
-  static constexpr const char* kCommandPrompt = "输入快捷命令：\n v2,v3,v4,h2,h3,h4,sq1,sq2";
+  // Follows the command prompt's words.
+  static constexpr const char* kCommandTokens = "\n v2,v3,v4,h2,h3,h4,sq1,sq2";
 
   static MapEditor* mInstance;
 
@@ -62,12 +62,12 @@ class MapEditor : public Engine::Component {
   // layer answers); none means never.
   std::function<bool()> m_PointerOverPanels;
 
-  // What the panels show and set.
-  std::string mCurMapName = kNoLevelText;
+  // What the panels show and set; the texts are in the designer's language.
+  std::string mCurMapName;
   int mBlockTypeIndex = 0;
   bool mIsRed = false;
   bool mPlayMovePanelShown = false;
-  std::string mPlayMovesIndexText = kNotPlayingText;
+  std::string mPlayMovesIndexText;
   bool mDetailLog = false;
 
   Board* mBoard = nullptr;
@@ -84,6 +84,7 @@ class MapEditor : public Engine::Component {
   struct Confirmation {
     std::string question;
     std::function<void()> onYes;
+    bool closing = false;  // asked before the window closes
   };
   const std::optional<Confirmation>& PendingConfirmation() const { return mPendingConfirmation; }
   void AnswerConfirmation(bool yes);
@@ -140,6 +141,9 @@ class MapEditor : public Engine::Component {
   // limits.
   static bool SolveForSaving(const DataOfBoard::BoardData& board, std::vector<DataOfBoard::BoardSnapshotPtr>& chain);
   void HandleShortcuts();
+  // Closing the window over unsaved changes asks first, as opening another
+  // level does; the window stays until the answer is yes.
+  void AskBeforeClosing();
   // A new block that follows the pointer goes again on Escape.
   void CancelNewBlockOnEscape();
   void CreateEmptyBoard(const std::string& mapName, GlobalDefine::EBoardType boardType);

@@ -25,6 +25,7 @@ class ScriptBackend : public Engine::Backend {
   void DrawScene(Engine::World& world) override { mInner.DrawScene(world); }
   void Present(Engine::World& world) override { mInner.Present(world); }
   bool IsQuitRequested() const override { return mInner.IsQuitRequested(); }
+  void RefuseQuit() override { mInner.RefuseQuit(); }
   void AwaitNextFrame() override { mInner.AwaitNextFrame(); }
 
  private:

@@ -25,6 +25,9 @@ class Backend {
   virtual void Present(World& world) = 0;
   // The user closed the window, or the like.
   virtual bool IsQuitRequested() const = 0;
+  // The program asked before closing and the user chose to stay: the close
+  // request is forgotten, and the next close asks again.
+  virtual void RefuseQuit() = 0;
   // Between two frames of a desktop loop that runs on its own (never in a
   // browser, whose frame callback paces the frames): a window waits here
   // until the next frame is due.

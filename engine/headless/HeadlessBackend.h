@@ -45,6 +45,7 @@ class HeadlessBackend : public Backend {
     if (mRenderer) mRenderer->Present(world, mScreenSize);
   }
   bool IsQuitRequested() const override { return mQuitRequested; }
+  void RefuseQuit() override { mQuitRequested = false; }
 
  private:
   struct Event {

@@ -21,6 +21,7 @@ class GamepadBackend : public Backend {
   void DrawScene(World& world) override { mInner.DrawScene(world); }
   void Present(World& world) override { mInner.Present(world); }
   bool IsQuitRequested() const override { return mInner.IsQuitRequested(); }
+  void RefuseQuit() override { mInner.RefuseQuit(); }
 
  private:
   Backend& mInner;

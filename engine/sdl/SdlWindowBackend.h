@@ -52,6 +52,7 @@ class SdlWindowBackend : public Backend, public FrameSource {
   void DrawScene(World& world) override;
   void Present(World& world) override;
   bool IsQuitRequested() const override { return mQuit; }
+  void RefuseQuit() override { mQuit = false; }
   void AwaitNextFrame() override;
   RgbImage CaptureFrame() override;
 

@@ -60,7 +60,15 @@ class CatalogueFixture {
     return {{1, 1, 1, 1, 4, 0}, {2, 1, 1, 5, 8, 0}, {3, 1, 2, 13, 14, 20}, {4, 1, 2, 9, 12, 20}, {5, 2, 3, 15, 16, 40}};
   }
 
-  explicit CatalogueFixture(const std::vector<PackRow>& packs = DefaultPacks(), bool recordOutlet = true)
+  // A row of the strings table beyond the fixture's own: one text a language.
+  struct StringRow {
+    uint16_t id;
+    std::string ref;
+    std::vector<std::string> texts;
+  };
+
+  explicit CatalogueFixture(const std::vector<PackRow>& packs = DefaultPacks(), bool recordOutlet = true,
+                            const std::vector<StringRow>& moreStrings = {})
       : mPreviousOutlet(LevelCategoryPackMgr::Outlet()) {
     Engine::PrefsStore::SetShared(std::make_unique<Engine::PrefsStore>(PrefsPath()));
     mPlatform->language = "en_GB.UTF-8";
@@ -109,6 +117,7 @@ class CatalogueFixture {
       TableFixture::WriteStrings(strings, static_cast<uint16_t>(300 + id), "pack" + std::to_string(id),
                                  {"Pack " + std::to_string(id)});
     }
+    for (const StringRow& row : moreStrings) TableFixture::WriteStrings(strings, row.id, row.ref, row.texts);
     mTables.WriteTables({}, level.Bytes(), pack.Bytes(), strings.Bytes());
     StaticDataMgr::mInstance().LoadData();
     if (recordOutlet) LevelCategoryPackMgr::SetOutlet(&mOutlet);

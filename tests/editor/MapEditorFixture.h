@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardData.h"
+#include "data/tables/StringMgr.h"
 #include "editor/EditorInput.h"
 #include "editor/MapEditor.h"
 #include "editor/MapEditorScene.h"
@@ -32,7 +35,8 @@
 // panels draw nothing and the prompt takes typed text directly), in a
 // working folder of its own with an empty hash library and the level
 // folder, over the small catalogue of CatalogueFixture: levels 1-17, all
-// 5 x 5, any block type, level N targeting N + 2 moves.
+// 5 x 5, any block type, level N targeting N + 2 moves; with the editor's
+// own rows of the shipped strings table, in English unless a test says.
 class MapEditorFixture : public ::testing::Test {
  protected:
   MapEditorFixture() {
@@ -83,8 +87,27 @@ class MapEditorFixture : public ::testing::Test {
     return DataOfBoard::BoardText::ToRows(*editor->mBoard->mBoardData);
   }
 
+  // The editor's rows of the strings table's sheet, every language of them.
+  static std::vector<CatalogueFixture::StringRow> EditorStrings() {
+    std::vector<CatalogueFixture::StringRow> rows;
+    std::ifstream sheet(std::string(SHUNT_SOURCE_DIR) + "/Assets/Tables/Strings.tsv");
+    for (std::string line; std::getline(sheet, line);) {
+      std::vector<std::string> fields;
+      std::istringstream cells(line);
+      for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+      if (fields.size() < 3 || !fields[1].starts_with("编辑器")) continue;
+      rows.push_back({static_cast<uint16_t>(std::stoi(fields[0])), fields[1], {fields.begin() + 2, fields.end()}});
+    }
+    return rows;
+  }
+  // The designer's language from now on; texts already shown stay.
+  void SetLanguage(const std::string& locale) {
+    mCatalogue.Platform().language = locale;
+    StringMgr::Initialize();
+  }
+
   HashLibraryFolder mFolder;
-  CatalogueFixture mCatalogue{CatalogueFixture::DefaultPacks(), false};
+  CatalogueFixture mCatalogue{CatalogueFixture::DefaultPacks(), false, EditorStrings()};
   Engine::NullAudioOutput mAudio;
   Engine::HeadlessGame mGame{Engine::HeadlessBackend::kDefaultStep, {1280, 800}};
   MapEditor* editor = nullptr;

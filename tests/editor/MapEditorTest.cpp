@@ -1,7 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "editor/BatchLevelTools.h"
+#include "editor/EditorTexts.h"
+#include "engine/imgui/ImGuiLayer.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "menu/previews/PreviewCreator.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
@@ -38,7 +45,7 @@ std::vector<std::string> Layout(std::vector<std::string> rows) {
 
 TEST_F(MapEditorTest, StartsWithNoLevelAndTheTablesLoaded) {
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->mCurMapName, "未打开关卡");
+  EXPECT_EQ(editor->mCurMapName, "No level open");
   EXPECT_EQ(editor->mBoard, nullptr);
   EXPECT_TRUE(GlobalData::sIsEditorMode);
   EXPECT_FALSE(EditorInput::IsVisible());
@@ -49,12 +56,12 @@ TEST_F(MapEditorTest, StartsWithNoLevelAndTheTablesLoaded) {
 TEST_F(MapEditorTest, CreatesAnEmptyBoardOfTheLevelsSizeThroughThePrompt) {
   editor->OnCreateMapBtn();
   ASSERT_TRUE(EditorInput::IsVisible());
-  EXPECT_EQ(EditorInput::mInstance->Tip(), "输入关卡名称：");
+  EXPECT_EQ(EditorInput::mInstance->Tip(), "Level id:");
   Answer("3");
   ASSERT_NE(editor->mBoard, nullptr);
   EXPECT_EQ(Rows(), (std::vector<std::string>{".....", ".....", ".....", ".....", "....."}));
   EXPECT_EQ(editor->mCurLevelID, 3);
-  EXPECT_EQ(editor->mCurMapName, "当前地图:3");
+  EXPECT_EQ(editor->mCurMapName, "Level: 3");
   EXPECT_EQ(editor->mSnapshotList.size(), 1u);
   EXPECT_FALSE(editor->mDirty);
 }
@@ -283,13 +290,114 @@ TEST_F(MapEditorTest, LeavingWritesTheHashLibraryOnlyWhenItChanged) {
   EXPECT_TRUE(std::filesystem::exists(own)) << "the solve taught the library";
 }
 
+// The panels' words come from the strings table in the designer's
+// language; the log keeps its own lines whatever the language.
+TEST_F(MapEditorTest, TheNameThePromptAndTheQuestionSpeakTheDesignersLanguage) {
+  const struct {
+    const char* locale;
+    const char* noLevel;
+    const char* name;
+    const char* prompt;
+    const char* question;
+  } cases[] = {
+      {"en_GB.UTF-8", "No level open", "Level: 5", "Level id:", "Level 5 has unsaved changes. Discard them?"},
+      {"zh_CN.UTF-8", "未打开关卡", "当前地图:5", "输入关卡名称：", "关卡5有未保存数据，放弃修改吗？"},
+      {"zh_TW.UTF-8", "未打開關卡", "當前地圖:5", "輸入關卡名稱：", "關卡5有未儲存資料，放棄修改嗎？"},
+  };
+  WriteLevel(5, *SolvableBoard());
+  for (const auto& c : cases) {
+    SetLanguage(c.locale);
+    mGame.LoadScene(MapEditor::kSceneName);
+    mGame.RunFrames(1);
+    editor = MapEditor::mInstance;
+    EXPECT_EQ(editor->mCurMapName, c.noLevel) << c.locale;
+    editor->OnLoadMapBtn();
+    ASSERT_TRUE(EditorInput::IsVisible());
+    EXPECT_EQ(EditorInput::mInstance->Tip(), c.prompt) << c.locale;
+    Answer("5");
+    EXPECT_EQ(editor->mCurMapName, c.name) << c.locale;
+    editor->mBoard->GetBlock(1)->mSelected = true;
+    editor->OnDeleteBlockBtn();
+    Engine::LogCapture log;
+    editor->OpenNeighbourLevel(1);
+    ASSERT_TRUE(editor->PendingConfirmation()) << c.locale;
+    EXPECT_EQ(editor->PendingConfirmation()->question, c.question);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"有未保存数据"}) << c.locale;
+    editor->AnswerConfirmation(false);
+  }
+}
+
+// Whatever the language, every character the panels draw is in their font:
+// a missing one draws as a box. The traditional characters and the unsaved
+// mark are not among the common simplified ones the font starts from.
+TEST_F(MapEditorTest, ThePanelsFontCarriesEveryCharacterOfTheirWords) {
+  Engine::SdlPlatform platform;
+  Engine::ImGuiLayer layer(mGame.Backend(), EditorTexts::GlyphText());
+  const ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+  auto missing = [font](const std::string& text) {
+    std::string gaps;
+    for (const char* at = text.c_str(); *at;) {
+      unsigned int c = 0;
+      const int length = ImTextCharFromUtf8(&c, at, nullptr);
+      if (c >= 0x80 && !font->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
+        gaps.append(at, static_cast<size_t>(length));
+      }
+      at += length;
+    }
+    return gaps;
+  };
+  EXPECT_EQ(missing(EditorTexts::kUnsavedMark), "");
+  const auto words = EditorTexts::All();
+  for (const StringsData& row : StaticDataMgr::mInstance().mStringsDataMap) {
+    if (std::find(words.begin(), words.end(), row.mRefName) == words.end()) continue;
+    for (const std::string& text : row.mStrings) EXPECT_EQ(missing(text), "") << row.mRefName << ": " << text;
+  }
+}
+
+// Closing the window is one more way to drop unsaved changes: it asks the
+// question opening another level asks, and stays until the answer is yes.
+TEST_F(MapEditorTest, ClosingTheWindowOverUnsavedChangesAsksFirst) {
+  Engine::World& world = mGame.GetWorld();
+  auto close = [this] {
+    mGame.Backend().RequestQuit();
+    mGame.RunFrames(1);
+  };
+  WriteLevel(5, *SolvableBoard());
+  Open(5);
+  close();
+  EXPECT_TRUE(world.IsQuitRequested()) << "nothing unsaved: it closes";
+  EXPECT_FALSE(editor->PendingConfirmation());
+  mGame.Backend().RefuseQuit();
+
+  editor->mBoard->GetBlock(1)->mSelected = true;
+  editor->OnDeleteBlockBtn();
+  editor->InputCmd();
+  close();
+  EXPECT_FALSE(world.IsQuitRequested());
+  ASSERT_TRUE(editor->PendingConfirmation());
+  EXPECT_EQ(editor->PendingConfirmation()->question, "Level 5 has unsaved changes. Discard them?");
+  EXPECT_FALSE(EditorInput::IsVisible()) << "the question takes the keys from the prompt";
+  close();
+  EXPECT_FALSE(world.IsQuitRequested()) << "a second close waits for the answer";
+
+  editor->AnswerConfirmation(false);
+  mGame.RunFrames(1);
+  EXPECT_FALSE(world.IsQuitRequested());
+  EXPECT_TRUE(editor->mDirty);
+  EXPECT_EQ(editor->mCurLevelID, 5);
+  close();
+  ASSERT_TRUE(editor->PendingConfirmation()) << "asked again";
+  editor->AnswerConfirmation(true);
+  EXPECT_TRUE(world.IsQuitRequested());
+}
+
 TEST_F(MapEditorTest, TheArrowsOpenTheNeighbouringIdsThatTheTableHas) {
   WriteLevel(1, *SolvableBoard());
   WriteLevel(2, *SolvableBoard());
   Open(1);
   mGame.PressKey("Right");
   EXPECT_EQ(editor->mCurLevelID, 2);
-  EXPECT_EQ(editor->mCurMapName, "当前地图:2");
+  EXPECT_EQ(editor->mCurMapName, "Level: 2");
   mGame.PressKey("Left");
   EXPECT_EQ(editor->mCurLevelID, 1);
   mGame.PressKey("Left");
@@ -326,7 +434,7 @@ TEST_F(MapEditorTest, ShortcutsActInTheirOrderAndWaitForThePromptTheDragAndTheCa
   EXPECT_FALSE(EditorInput::IsVisible());
   mGame.PressKeys({"Left Ctrl", "N"});
   ASSERT_TRUE(EditorInput::IsVisible());
-  EXPECT_EQ(EditorInput::mInstance->Tip(), "输入关卡名称：");
+  EXPECT_EQ(EditorInput::mInstance->Tip(), "Level id:");
   // While the prompt is up the keys are the prompt's.
   mGame.PressKey("Delete");
   mGame.PressKey("Right");
@@ -338,7 +446,7 @@ TEST_F(MapEditorTest, ShortcutsActInTheirOrderAndWaitForThePromptTheDragAndTheCa
   mGame.PressKey("Slash");
   mGame.PressKey("/");
   ASSERT_TRUE(EditorInput::IsVisible());
-  EXPECT_EQ(EditorInput::mInstance->Tip(), "输入快捷命令：\n v2,v3,v4,h2,h3,h4,sq1,sq2");
+  EXPECT_EQ(EditorInput::mInstance->Tip(), "Command:\n v2,v3,v4,h2,h3,h4,sq1,sq2");
   mGame.PressKey("Escape");
 
   mGame.PressKey("Delete");
@@ -394,7 +502,7 @@ TEST_F(MapEditorTest, TheAutomaticBuildRunsOnItsJobFillsTheChainAndSteps) {
       << "the chain ends with the red block on the exit";
   editor->StopPlayMapMoves();
   mGame.RunFrames(1);
-  EXPECT_EQ(editor->mPlayMovesIndexText, "未播放");
+  EXPECT_EQ(editor->mPlayMovesIndexText, "Not playing");
   EXPECT_EQ(Layout(Rows()), built);
 }
 

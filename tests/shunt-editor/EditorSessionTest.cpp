@@ -11,13 +11,16 @@
 #include "app/shunt-tool/commands/ToolRunner.h"
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
+#include "data/tables/StringMgr.h"
 #include "editor/BatchLevelTools.h"
+#include "editor/EditorTexts.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/render/RgbImage.h"
 #include "engine/sdl/PngFile.h"
 #include "menu/previews/PreviewCreator.h"
 #include "services/progress/GlobalData.h"
 #include "solver/BoardHashLibrary.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/WorkingFolder.h"
 
 namespace fs = std::filesystem;
@@ -25,13 +28,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // shunt-editor runs, one after another, in a working folder holding a copy
-// of the shipped tables and no level files.
+// of the shipped tables and no level files, in English.
 class EditorSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories("Assets/Resources/Levels");
     fs::copy(fs::path(SHUNT_SOURCE_DIR) / "Assets/Resources/Xml", "Assets/Resources/Xml", fs::copy_options::recursive);
     BoardHashLibrary::SetDeviceName("test");
+    StringMgr::mInitialized = false;
   }
   void TearDown() override {
     BoardHashLibrary::WaitForPendingSaves();
@@ -39,6 +43,7 @@ class EditorSessionTest : public ::testing::Test {
     BoardHashLibrary::SetDeviceName("");
     StaticDataMgr::mInstance().Clear();
     GlobalData::sIsEditorMode = false;
+    StringMgr::mInitialized = false;
   }
 
   struct Result {
@@ -63,6 +68,7 @@ class EditorSessionTest : public ::testing::Test {
   }
 
   WorkingFolder mFolder;
+  ScopedEnv mLanguage{"LC_ALL", "en_US.UTF-8"};
 };
 
 }  // namespace
@@ -95,7 +101,7 @@ TEST_F(EditorSessionTest, AScriptBuildsALevelByHandSavesItAndTheToolsAgreeWithTh
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.report["scene"], "MapEditor");
   EXPECT_EQ(r.report["level"], 1);
-  EXPECT_EQ(r.report["name"], "当前地图:1");
+  EXPECT_EQ(r.report["name"], "Level: 1");
   EXPECT_EQ(r.report["dirty"], false);
   EXPECT_EQ(r.report["calculating"], false);
   EXPECT_EQ(r.report["errors"], nlohmann::json::array());
@@ -158,4 +164,18 @@ TEST_F(EditorSessionTest, BadArgumentsAndAFolderWithoutTablesEndWithStatusTwo) {
   std::ostringstream err2;
   EXPECT_EQ(EditorRunner::Run({"--headless"}, out, err2), 2);
   EXPECT_NE(err2.str().find("no level table Assets/Resources/Xml/Level.bytes"), std::string::npos) << err2.str();
+}
+
+// The panels show the table's words: a row the shipped table lacks, or
+// lacks in one language, shows as its reference word.
+TEST_F(EditorSessionTest, TheShippedTableHasEveryWordOfTheEditorInEveryLanguage) {
+  StaticDataMgr::mInstance().LoadData();
+  for (std::string_view ref : EditorTexts::All()) {
+    const StringsData* found = nullptr;
+    for (const StringsData& row : StaticDataMgr::mInstance().mStringsDataMap) {
+      if (!found && row.mRefName == ref) found = &row;
+    }
+    ASSERT_NE(found, nullptr) << ref;
+    for (const std::string& text : found->mStrings) EXPECT_FALSE(text.empty()) << ref;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "app/ShuntVersion.h"
 #include "app/shunt-editor/editorapp/EditorReport.h"
+#include "data/tables/StaticDataMgr.h"
 #include "harness/GameAssets.h"
 #include "harness/ScriptBackend.h"
 #include "harness/ScriptRunner.h"
@@ -12,6 +13,7 @@
 #include "harness/ScriptedCommandLine.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorPanels.h"
+#include "editor/EditorTexts.h"
 #include "editor/MapEditor.h"
 #include "editor/MapEditorScene.h"
 #include "engine/core/World.h"
@@ -57,8 +59,9 @@ struct Options {
   ScriptedCommandLine::Options run;
 };
 
-// The editor's own Chinese texts, so the panels' font carries every glyph.
-constexpr const char* kGlyphs =
+// The Chinese of the editor's log lines, so the console's font carries every
+// glyph; the panels' words come from the strings table.
+constexpr const char* kLogGlyphs =
     "未打开关卡当前地图输入关卡名称快捷命令有未保存数据未选择未播放盘面无解有解步计算中没有选中正确的块"
     "所有任务完成所有关卡检查完成开始计算关卡关卡计算完成关卡已保存检查关卡没问题解题步骤无效重算开始算关卡"
     "关卡重算完成步数关卡重算保存失败盘面无解已删除回收完成回收关卡回收站恢复关卡检查关卡数据并从回收站恢复完成";
@@ -128,10 +131,14 @@ int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   }
   GameAssets::Prepare();
   EditorFolders folders;
+  // The font is made once, before the scene loads the tables for itself: it
+  // must carry the panels' words in whichever language the table gives.
+  StaticDataMgr::mInstance().LoadData();
+  const std::string glyphs = std::string(kLogGlyphs) + EditorTexts::GlyphText();
   if (options.run.headless) {
     Engine::HeadlessBackend backend(Engine::HeadlessBackend::kDefaultStep, {kWidth, kHeight});
     Engine::OffscreenRenderer renderer(backend);
-    Engine::ImGuiLayer layer(backend, kGlyphs);
+    Engine::ImGuiLayer layer(backend, glyphs);
     return RunSession(backend, &renderer, layer, options, false, err);
   }
   Engine::SdlWindowBackend backend("Shunt map editor", kWidth, kHeight);
@@ -141,6 +148,6 @@ int EditorRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   }
   // Landscape: the panels beside the board use the whole window.
   backend.SetFillWindow(true);
-  Engine::ImGuiLayer layer(backend, kGlyphs);
+  Engine::ImGuiLayer layer(backend, glyphs);
   return RunSession(backend, &backend, layer, options, true, err);
 }
