@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "menu/browser/LevelInfoUI.h"
+#include "services/scene/controls/LockedNotice.h"
 #include "menu/title/MenuArt.h"
 #include "menu/browser/NewCagtegoryNotice.h"
 #include "services/sound/PlayButtonClickSound.h"
@@ -46,6 +47,16 @@ void GameScreenPieces::Build() {
   Text* kind = UiFactory::CreateText(bar->GetObject(), "BoardKind", "", 30, kCentre, {}, {600, 64});
   kind->mColor = Color::White();
   info->m_BoardKindText = kind;
+  Button* locked = UiFactory::CreateButton(info->m_RightButton->GetObject(), "LockedNextLevel", nullptr, "", kCentre, {},
+                                           {64, 64});
+  locked->GetComponent<Image>()->mColor = Color{1, 1, 1, 0};
+  locked->mNormalColor = locked->mPressedColor = Color{1, 1, 1, 0};
+  auto* lockedNotice = locked->GetObject()->AddComponent<LockedNotice>();
+  lockedNotice->m_Button = locked;
+  lockedNotice->m_Target = info->m_RightButton->GetObject();
+  lockedNotice->m_TitleRef = "未解锁标题";
+  lockedNotice->m_TextRef = "关卡未开提示";
+  info->m_LockedNextLevel = locked->GetObject();
 
   RectTransform* notice = UiFactory::CreateRect(root, "NewCategoryNotice", kCentre, {}, {});
   notice->Stretch();

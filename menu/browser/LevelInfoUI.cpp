@@ -6,6 +6,7 @@
 #include "data/catalogue/Level.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "data/tables/StringMgr.h"
+#include "engine/core/Object.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,8 +55,10 @@ void LevelInfoUI::OnCreated() {
     mLeft = m_LeftButton->onClick.Connect([this] { OnLeftButton(); });
   }
   if (m_RightButton) {
-    m_RightButton->SetInteractable(id < 0xFFFF && LevelCategoryPackMgr::IsLevelAvailable(static_cast<uint16_t>(id + 1)));
+    const bool next = id < 0xFFFF && LevelCategoryPackMgr::IsLevelAvailable(static_cast<uint16_t>(id + 1));
+    m_RightButton->SetInteractable(next);
     mRight = m_RightButton->onClick.Connect([this] { OnRightButton(); });
+    if (m_LockedNextLevel) m_LockedNextLevel->SetShown(!next);
   }
 }
 

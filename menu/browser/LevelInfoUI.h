@@ -7,6 +7,7 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
+class Object;
 }  // namespace Engine
 
 // On the game screen: the title picture of the level's category between
@@ -19,6 +20,8 @@ class LevelInfoUI : public Engine::Component {
   Engine::Button* m_LeftButton = nullptr;
   Engine::Button* m_RightButton = nullptr;
   Engine::Text* m_BoardKindText = nullptr;
+  // Over the next-level button, taking the press while that level is locked.
+  Engine::Object* m_LockedNextLevel = nullptr;
 
   void OnLeftButton();
   void OnRightButton();

@@ -143,6 +143,44 @@ void MS_Level::OpenCategoryList() {
   if (m_CurCategoryGlow) m_CurCategoryGlow->SetAsFirstSibling();
   mCategoryListCurPage = 1;
   UpdateCategoryPageText();
+  ShowReturnCategory();
+}
+
+// Back from a game the player lands where the level was: on its group
+// type's page, its category marked and scrolled into view.
+void MS_Level::ShowReturnCategory() {
+  const uint16_t categoryID = mReturnCategoryID;
+  mReturnCategoryID = 0;
+  auto found = std::find_if(mCategoryItemList.begin(), mCategoryItemList.end(),
+                            [categoryID](CategoryItem* item) { return item->mCategoryID == categoryID; });
+  const Category* category = LevelCategoryPackMgr::GetCategory(categoryID);
+  if (found == mCategoryItemList.end() || !category || !category->mParentGroupType || !m_CategoryListScrollRect) return;
+  size_t page = 0;
+  for (const auto& [id, group] : LevelCategoryPackMgr::mGroupTypeDic) {
+    if (id == category->mParentGroupType->mGroupTypeID) break;
+    ++page;
+  }
+  if (page >= mHScrollerValueStages.size()) return;
+  // The page is set first, so arriving there is no page turn (and no sound).
+  mCategoryListCurPage = static_cast<int>(page) + 1;
+  mCurGroupTypeID = category->mParentGroupType->mGroupTypeID;
+  UpdateCategoryPageText();
+  if (m_UpPanel) m_UpPanel->OnLoadGroupType(mCurGroupTypeID);
+  UpdateCategoryLeftRightArrows(mCurGroupTypeID);
+
+  auto* item = (*found)->GetObject()->GetComponent<Engine::RectTransform>();
+  const float view = m_CategoryListView->GetCanvasRect().height;
+  const float hidden = m_CategoryListRoot->mSizeDelta.y - view;
+  float y = 1;
+  if (hidden > 0) y = 1 - std::clamp(-item->mAnchoredPosition.y - view * 0.5f, 0.0f, hidden) / hidden;
+  m_CategoryListScrollRect->SetNormalizedPosition({mHScrollerValueStages[page], y});
+  if (m_CurCategoryGlow) {
+    if (auto* glow = m_CurCategoryGlow->GetComponent<Engine::RectTransform>()) {
+      glow->mAnchorMin = glow->mAnchorMax = item->mAnchorMin;
+      glow->mAnchoredPosition = item->mAnchoredPosition;
+    }
+    m_CurCategoryGlow->Show();
+  }
 }
 
 void MS_Level::OnCategoryItemClicked(uint16_t categoryID) {

@@ -67,6 +67,10 @@ class MS_Level : public LogicStateBase {
 
   bool IsPackListOpen() const;
 
+  // The category of the level just played (0: none): the list opens on its
+  // group type's page with it marked. Set by the menu when a game returns to it.
+  uint16_t mReturnCategoryID = 0;
+
   // The scene's buttons wired to the handlers, for as long as the state lives.
   std::vector<Engine::Subscription> mWiring;
 
@@ -80,6 +84,7 @@ class MS_Level : public LogicStateBase {
   Engine::Routine AfterShown();
   void StartAutoScroll(float target);
   int StageNear(float position) const;
+  void ShowReturnCategory();
   std::vector<Engine::Subscription> mOwnWiring;
   std::vector<Engine::Subscription> mItemClicks;
 };

@@ -1,6 +1,10 @@
 #include "menu/browser/MenuMgr.h"
 
+#include "data/catalogue/Category.h"
+#include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/Object.h"
+#include "menu/browser/MS_Level.h"
+#include "services/progress/GlobalData.h"
 #include "rewards/ads/DemoAdCard.h"
 #include "rewards/shop/DemoStore.h"
 #include "rewards/gifts/OnlineTimeRewardMgr.h"
@@ -13,6 +17,10 @@ void MenuMgr::OnStart() {
   if (mReturnFromGame) {
     ChangeState("Level");
     mReturnFromGame = false;
+    const Category* played = LevelCategoryPackMgr::GetCategoryContainsLevel(GlobalData::sCurLevel);
+    if (auto* level = GetObject()->GetComponentInChildren<MS_Level>(); level && played) {
+      level->mReturnCategoryID = played->mCategoryID;
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "menu/browser/CategoryItem.h"
 #include "menu/browser/LevelIcon.h"
 #include "menu/browser/PackBox.h"
+#include "services/scene/controls/LockedNotice.h"
 
 using namespace Engine;
 
@@ -121,7 +122,14 @@ Object* MakeLevelIcon() {
 
   Image* lock = UiFactory::CreateImage(root, "Lock", Art("Sprites/UI/PanelDark"), kCentre, {0, 0}, {112, 154}, true);
   lock->mColor = Color{1, 1, 1, 0.78f};
-  lock->mRaycastTarget = false;
+  auto* lockButton = lock->GetObject()->AddComponent<Button>();
+  lockButton->mNormalColor = lock->mColor;
+  lockButton->mPressedColor = Color{0.85f, 0.85f, 0.85f, 0.78f};
+  auto* notice = lock->GetObject()->AddComponent<LockedNotice>();
+  notice->m_Button = lockButton;
+  notice->m_Target = root;
+  notice->m_TitleRef = "未解锁标题";
+  notice->m_TextRef = "关卡未开提示";
   Image* lockIcon = UiFactory::CreateImage(lock->GetObject(), "Icon", Art("Sprites/Icons/Lock"), kCentre, {0, 6}, {56, 56});
   lockIcon->mColor = Color::FromBytes(0xE8, 0xDD, 0xF5);
   lockIcon->mRaycastTarget = false;

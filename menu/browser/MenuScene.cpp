@@ -103,7 +103,9 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   Image* logo = UiFactory::CreateImage(root, "Logo", Art("Menu/Logo"), kCentre, {0, 200}, {440, 360});
   logo->mRaycastTarget = false;
 
-  Image* play = UiFactory::CreateImage(root, "PlayButton", Art("Sprites/UI/Button"), kCentre, {0, -150}, {300, 120}, true);
+  // The column from the play button down keeps clear of the bottom row even
+  // in the shortest window (2:3), where that row comes up to 310 below the middle.
+  Image* play = UiFactory::CreateImage(root, "PlayButton", Art("Sprites/UI/Button"), kCentre, {0, -110}, {300, 120}, true);
   Object* playObject = play->GetObject();
   UiFactory::CreateImage(playObject, "Icon", Art("Sprites/Icons/Play"), kCentre, {-78, 4}, {64, 64})->mRaycastTarget = false;
   Text* label = UiFactory::CreateText(playObject, "Label", StringMgr::Get("开始游戏"), 46, kCentre, {30, 4}, {190, 70});
@@ -120,11 +122,11 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
   button->m_PingPongAnim = swing;
 
   // Today's puzzle, the same for every player.
-  Button* daily = TextButton(root, "DailyPuzzleButton", "Sprites/UI/ButtonBlue", StringMgr::Get("每日谜题"), kCentre, {0, -320},
+  Button* daily = TextButton(root, "DailyPuzzleButton", "Sprites/UI/ButtonBlue", StringMgr::Get("每日谜题"), kCentre, {0, -250},
                              {260, 76});
   state->mWiring.push_back(daily->onClick.Connect([state] { state->OnDailyPuzzleBtn(); }));
 
-  Text* hint = UiFactory::CreateText(root, "Hint", StringMgr::Get("滑动提示"), 24, kCentre, {0, -250}, {560, 36});
+  Text* hint = UiFactory::CreateText(root, "Hint", StringMgr::Get("滑动提示"), 24, kCentre, {0, -190}, {560, 36});
   hint->mColor = Color::FromBytes(0xE6, 0xD8, 0xF4, 0xC8);
 
   // The row of small buttons, centred: help, the shop, music, effects.
@@ -223,8 +225,32 @@ void BuildUpPanel(Object* levelUI, MS_Level* state) {
   state->m_UpPanel = panel;
 }
 
+// The lists end this far above the bottom edge; their page rows sit in the
+// band below, clear of the demo network's banner along the bottom edge.
+constexpr float kListBottom = 120;
+constexpr float kPackListBottom = 124;
+constexpr float kPageRowCentre = 84;
+constexpr float kPageArrowSize = 72;
+
+struct PageRow {
+  Button* left;
+  Button* right;
+  Text* text;
+};
+
+// The page arrows and counter under a paged list whose bottom edge is
+// `listBottom` above the screen's.
+PageRow BuildPageRow(Object* list, float listBottom, const std::string& arrowName) {
+  const float y = kPageRowCentre - listBottom;
+  PageRow row{IconButton(list, arrowName + "Left", "Sprites/UI/ButtonBlue", "Back", kBottom, {-200, y}, kPageArrowSize),
+              IconButton(list, arrowName + "Right", "Sprites/UI/ButtonBlue", "Next", kBottom, {200, y}, kPageArrowSize),
+              UiFactory::CreateText(list, "PageText", "1/1", 34, kBottom, {0, y}, {200, 50})};
+  row.text->mColor = kCream;
+  return row;
+}
+
 void BuildCategoryList(Object* levelUI, MS_Level* state) {
-  RectTransform* list = Stretched(levelUI, "CategoryListUI", 120, 190);
+  RectTransform* list = Stretched(levelUI, "CategoryListUI", kListBottom, 190);
   RectTransform* view = UiFactory::CreateScrollView(list->GetObject(), "CategoryList", kCentre, {}, {}, {}, true)
                             ->GetComponent<RectTransform>();
   view->Stretch();
@@ -232,23 +258,23 @@ void BuildCategoryList(Object* levelUI, MS_Level* state) {
   scroll->mHorizontal = scroll->mVertical = true;
   scroll->mInertia = false;
   scroll->mContent->mAnchorMin = scroll->mContent->mAnchorMax = scroll->mContent->mPivot = {0, 1};
-  Object* glow = UiFactory::CreateRect(scroll->mContent->GetObject(), "CurCategoryGlow", {0, 1}, {}, {540, 128})->GetObject();
-  state->m_CurCategoryGlow = glow;
-  Button* left = IconButton(list->GetObject(), "PageLeft", "Sprites/UI/ButtonBlue", "Back", kBottom, {-200, -58}, 80);
-  Button* right = IconButton(list->GetObject(), "PageRight", "Sprites/UI/ButtonBlue", "Next", kBottom, {200, -58}, 80);
-  Text* page = UiFactory::CreateText(list->GetObject(), "PageText", "1/1", 34, kBottom, {0, -58}, {200, 50});
-  page->mColor = kCream;
+  // Marks the category of the level the player comes back from.
+  Image* glow = UiFactory::CreateImage(scroll->mContent->GetObject(), "CurCategoryGlow", Art("Sprites/UI/Glow"), {0, 1}, {},
+                                       {620, 200});
+  glow->mRaycastTarget = false;
+  state->m_CurCategoryGlow = glow->GetObject();
+  PageRow row = BuildPageRow(list->GetObject(), kListBottom, "Page");
   state->m_CategoryListUI = list->GetObject();
   state->m_CategoryListView = view;
   state->m_CategoryListRoot = scroll->mContent;
   state->m_CategoryListScrollRect = scroll;
-  state->m_CategoryPageLeft = left;
-  state->m_CategoryPageRight = right;
-  state->m_CategoryListPageText = page;
+  state->m_CategoryPageLeft = row.left;
+  state->m_CategoryPageRight = row.right;
+  state->m_CategoryListPageText = row.text;
 }
 
 void BuildPackList(Object* levelUI, MS_Level* state) {
-  RectTransform* packUI = Stretched(levelUI, "PackUI", 110, 200);
+  RectTransform* packUI = Stretched(levelUI, "PackUI", kPackListBottom, 200);
   ScrollRect* scroll = UiFactory::CreateScrollView(packUI->GetObject(), "PackBoxList", kCentre, {}, {}, {}, false);
   RectTransform* view = scroll->GetComponent<RectTransform>();
   view->Stretch();
@@ -257,14 +283,15 @@ void BuildPackList(Object* levelUI, MS_Level* state) {
   scroll->mContent->mAnchorMax = {0, 1};
   scroll->mContent->mPivot = {0, 0.5f};
   scroll->mContent->mSizeDelta = {640, 0};
-  Text* page = UiFactory::CreateText(packUI->GetObject(), "PageText", "1/1", 34, kBottom, {0, -50}, {200, 50});
-  page->mColor = kCream;
+  PageRow row = BuildPageRow(packUI->GetObject(), kPackListBottom, "PackPage");
   // Wired before its object is first shown, so the manager is made with its fields.
   auto* mgr = packUI->GetObject()->AddComponent<PackBoxMgr>();
   mgr->m_PackBoxListScrollRectTrans = view;
   mgr->m_PackBoxScroller = scroll;
   mgr->m_PackBoxListContentRoot = scroll->mContent;
-  mgr->m_PageText = page;
+  mgr->m_PageText = row.text;
+  mgr->m_PageLeft = row.left;
+  mgr->m_PageRight = row.right;
   packUI->GetObject()->Hide();
   state->m_PackUI = packUI->GetObject();
 }
@@ -285,13 +312,17 @@ void BuildUnlockPanel(Object* canvas, MS_Level* state) {
   Text* need = UiFactory::CreateText(body, "Need", "", 26, kCentre, {0, -60}, {460, 70});
   need->mColor = kInk;
   Button* watch = TextButton(body, "WatchAdButton", "Sprites/UI/ButtonBlue", StringMgr::Get("看视频解锁"), kBottom,
-                             {0, 70}, {300, 84});
+                             {0, 70}, {340, 84});
   Button* close = IconButton(body, "CloseButton", "Sprites/UI/Button", "Close", {1, 1}, {-20, -20}, 76);
   state->mWiring.push_back(watch->onClick.Connect([unlock] { unlock->OnWatchAdBtn(); }));
   state->mWiring.push_back(close->onClick.Connect([unlock] { unlock->OnCloseBtn(); }));
   unlock->m_BlackBg = dim;
   unlock->m_Panel = body;
   unlock->m_WatchAdBtn = watch;
+  Object* watchLabel = watch->GetObject()->FindChild("Label");
+  unlock->m_WatchAdLabel = watchLabel ? watchLabel->GetComponent<Text>() : nullptr;
+  // Small enough for the longer caption that says there is no video.
+  if (unlock->m_WatchAdLabel) unlock->m_WatchAdLabel->mFontSize = 28;
   unlock->m_OwenedStarCountText = owned;
   unlock->m_NeedStarCountText = need;
   dialog->GetObject()->Hide();

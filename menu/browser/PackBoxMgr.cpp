@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/timing/Tween.h"
 #include "engine/timing/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -45,6 +47,8 @@ void PackBoxMgr::OnCreated() {
   if (m_PackBoxScroller) {
     mScrolled = m_PackBoxScroller->onValueChanged.Connect([this](Engine::Vector2 v) { OnScrollerValueChanged(v); });
   }
+  if (m_PageLeft) mArrowClicks.push_back(m_PageLeft->onClick.Connect([this] { OnClickLeftArrow(); }));
+  if (m_PageRight) mArrowClicks.push_back(m_PageRight->onClick.Connect([this] { OnClickRightArrow(); }));
 }
 
 void PackBoxMgr::OnDestroyed() {
@@ -54,6 +58,7 @@ void PackBoxMgr::OnDestroyed() {
 void PackBoxMgr::OnShown() {
   mLoaded = false;
   mNeedAutoScroll = false;
+  mArrowTarget = -1;
   mLoading = StartRoutine(Load());
   if (!(mInitPos == Vector3{})) mSliding = StartRoutine(ShowAnimation());
 }
@@ -86,7 +91,33 @@ void PackBoxMgr::JumpToPackPageOfIndex(int index) {
 }
 
 void PackBoxMgr::UpdatePageText() {
-  if (m_PageText) m_PageText->mText = std::to_string(mCurPage) + "/" + std::to_string(mScrollerValueStages.size());
+  const int pages = static_cast<int>(mScrollerValueStages.size());
+  if (m_PageText) m_PageText->mText = std::to_string(mCurPage) + "/" + std::to_string(pages);
+  if (m_PageLeft) m_PageLeft->SetInteractable(mCurPage > 1);
+  if (m_PageRight) m_PageRight->SetInteractable(mCurPage < pages);
+}
+
+bool PackBoxMgr::IsOverList(const Engine::Vector3& pointer) const {
+  Engine::Canvas* canvas = m_PackBoxListScrollRectTrans ? m_PackBoxListScrollRectTrans->GetCanvas() : nullptr;
+  if (!canvas) return true;
+  const Engine::Vector2 at = canvas->ScreenToCanvas({pointer.x, pointer.y});
+  return m_PackBoxListScrollRectTrans->GetCanvasRect().Contains(at.x, at.y);
+}
+
+void PackBoxMgr::OnClickLeftArrow() { ArrowTo(-1); }
+void PackBoxMgr::OnClickRightArrow() { ArrowTo(1); }
+
+// Ignored while the list is moving, as the category list's arrows are.
+void PackBoxMgr::ArrowTo(int step) {
+  if (mNeedAutoScroll || !m_PackBoxScroller || mScrollerValueStages.size() < 2) return;
+  const float half = (mScrollerValueStages[1] - mScrollerValueStages[0]) * 0.5f;
+  const float at = m_PackBoxScroller->GetNormalizedPosition().x;
+  for (size_t k = 0; k < mScrollerValueStages.size(); ++k) {
+    if (std::fabs(mScrollerValueStages[k] - at) > half) continue;
+    const int to = static_cast<int>(k) + step;
+    if (to >= 0 && to < static_cast<int>(mScrollerValueStages.size())) mArrowTarget = mScrollerValueStages[static_cast<size_t>(to)];
+    return;
+  }
 }
 
 Engine::Routine PackBoxMgr::Load() {
@@ -167,8 +198,13 @@ void PackBoxMgr::OnScrollerValueChanged(Engine::Vector2 value) {
 void PackBoxMgr::OnUpdate() {
   if (mScrollerValueStages.empty() || !m_PackBoxScroller) return;
   const size_t n = mScrollerValueStages.size();
-  if (H::IsPointerDown()) mMouseDownPos = H::PointerPosition();
-  if (H::IsPointerUp() && n > 1) {
+  if (H::IsPointerDown()) {
+    mMouseDownPos = H::PointerPosition();
+    mPressOnList = IsOverList(mMouseDownPos);
+  }
+  // A press beside the list (on a page arrow) is no drag of it: its release
+  // leaves the arrow's page turn alone.
+  if (H::IsPointerUp() && n > 1 && mPressOnList) {
     mNeedAutoScroll = true;
     const float d = (H::PointerPosition().x - mMouseDownPos.x) / std::max(1.0f, Engine::Screen::Width());
     const float v = std::clamp(m_PackBoxScroller->GetNormalizedPosition().x, 0.0f, 1.0f);
@@ -194,6 +230,11 @@ void PackBoxMgr::OnUpdate() {
         }
       }
     }
+  }
+  if (mArrowTarget >= 0) {
+    mDestScrollValue = mArrowTarget;
+    mNeedAutoScroll = true;
+    mArrowTarget = -1;
   }
   if (mNeedAutoScroll) {
     // Whole units per second; at least one, so many packs still arrive.

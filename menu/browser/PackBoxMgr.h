@@ -8,6 +8,7 @@
 #include "engine/core/Vector3.h"
 
 namespace Engine {
+class Button;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -30,6 +31,9 @@ class PackBoxMgr : public Engine::Component {
   std::vector<float> mScrollerValueStages;
   float mScrollStep = 1;
   Engine::Text* m_PageText = nullptr;
+  // Previous/next page, as on the category list; usable where there is a page to go to.
+  Engine::Button* m_PageLeft = nullptr;
+  Engine::Button* m_PageRight = nullptr;
   int mCurPage = 1;
   Engine::Vector3 mInitPos;
   Engine::Vector3 mInitAnchoredPos;
@@ -42,6 +46,8 @@ class PackBoxMgr : public Engine::Component {
   void OnScrollerValueChanged(Engine::Vector2 value);
   void UpdatePageText();
   void LoadPreAndNextLevelIconPreviews(int curPageIndex);
+  void OnClickLeftArrow();
+  void OnClickRightArrow();
   // The loading routine has made and filled every page.
   bool IsLoaded() const { return mLoaded; }
 
@@ -62,4 +68,11 @@ class PackBoxMgr : public Engine::Component {
   Engine::RoutineHandle mLoading;
   Engine::RoutineHandle mSliding;
   Engine::Subscription mScrolled;
+  std::vector<Engine::Subscription> mArrowClicks;
+  // An arrow's page, taken up after the release that pressed the arrow
+  // (every release snaps the list); -1 when none.
+  float mArrowTarget = -1;
+  void ArrowTo(int step);
+  bool IsOverList(const Engine::Vector3& pointer) const;
+  bool mPressOnList = true;
 };

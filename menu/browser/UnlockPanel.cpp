@@ -44,7 +44,9 @@ void UnlockPanel::OnCreated() { mPanelInitPos = PanelPos(); }
 void UnlockPanel::OnShown() {
   mClosing = false;
   StartRoutine(ShowAnimation());
-  if (m_WatchAdBtn) m_WatchAdBtn->SetInteractable(IsAwardedAdValid());
+  const bool video = IsAwardedAdValid();
+  if (m_WatchAdBtn) m_WatchAdBtn->SetInteractable(video);
+  if (m_WatchAdLabel) m_WatchAdLabel->mText = StringMgr::Get(video ? "看视频解锁" : "视频不可用");
 }
 
 bool UnlockPanel::IsOpen() const { return GetObject()->IsShownInHierarchy() && !mClosing; }

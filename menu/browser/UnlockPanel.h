@@ -19,6 +19,8 @@ class UnlockPanel : public Engine::Component {
  public:
   Engine::Image* m_BlackBg = nullptr;
   Engine::Button* m_WatchAdBtn = nullptr;
+  // The video button's caption: the offer, or why there is none.
+  Engine::Text* m_WatchAdLabel = nullptr;
   Engine::Object* m_Panel = nullptr;
   Engine::Text* m_OwenedStarCountText = nullptr;
   Engine::Text* m_NeedStarCountText = nullptr;

@@ -40,7 +40,8 @@ DemoAdCard* DemoAdCard::Build(EKind kind, float seconds) {
                                                   {0, kBannerHeight / 2}, {640, kBannerHeight}, true);
     UiFactory::CreateImage(strip->GetObject(), "Block", sprites.Find("Sprites/Blocks/Red_0"), {0, 0.5f}, {66, 0},
                            {64, 32});
-    Engine::Text* line = UiFactory::CreateText(strip->GetObject(), "Text", StringMgr::Get("演示广告内容"), 14, centre,
+    // A line short enough to read at a size a player can read in the strip.
+    Engine::Text* line = UiFactory::CreateText(strip->GetObject(), "Text", StringMgr::Get("演示横幅内容"), 20, centre,
                                                {44, 0}, {500, kBannerHeight - 4});
     line->mColor = Color::FromBytes(0xFF, 0xE9, 0xB0);
   } else {

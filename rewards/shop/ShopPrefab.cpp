@@ -120,11 +120,13 @@ ShopMgr* ShopPrefab::Create(Object* parent) {
 
   Object* appStore = Dimmed(root, "ShopCanvasAppStore");
   shop->m_ShopCanvasAppStore = appStore;
-  Object* purchase = Panel(appStore, {580, 740}, shop);
-  shop->m_TipCountText_AppStore = HintCount(purchase, 238);
-  for (int i = 0; i < 3; ++i) Product(purchase, kProducts[i], i, 110.0f - 146.0f * static_cast<float>(i));
-  Text* unavailable = Label(purchase, "StoreUnavailable", StringMgr::Get("商店不可用"), 26, {0, -312}, {520, 40},
-                            Color::FromBytes(0xB0, 0x3A, 0x2E));
+  // As tall as its three packs: no room is kept for the line below.
+  Object* purchase = Panel(appStore, {580, 660}, shop);
+  shop->m_TipCountText_AppStore = HintCount(purchase, 198);
+  for (int i = 0; i < 3; ++i) Product(purchase, kProducts[i], i, 70.0f - 146.0f * static_cast<float>(i));
+  // Beneath the panel, on the dimmed screen, only while there is no store.
+  Text* unavailable = Label(purchase, "StoreUnavailable", StringMgr::Get("商店不可用"), 26, {0, -366}, {520, 40},
+                            Color::FromBytes(0xFF, 0xD9, 0xB0));
   shop->m_StoreUnavailable = unavailable->GetObject();
 
   Object* video = Dimmed(root, "ShopCanvasGP");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "data/catalogue/Category.h"
+#include "data/catalogue/GroupType.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -107,12 +110,29 @@ TEST(MenuFlow, AMenuOpenedDirectlyGoesThroughStart) {
 TEST(MenuFlow, ReturningFromAGameOpensTheBrowserOnceThenTheTitleAgain) {
   MenuFixture f;
   ASSERT_TRUE(f.LaunchToTitle());
+  // Back from a level of the second group type's last category.
+  const GroupType* second = std::next(LevelCategoryPackMgr::mGroupTypeDic.begin())->second.get();
+  const Category* played = second->mCategoryList.back();
+  GlobalData::sCurLevel = played->mStartLevelID;
   MenuMgr::mReturnFromGame = true;
   SceneManager::LoadScene("Menu");
   f.game.RunFrames(4);
   EXPECT_TRUE(MenuFixture::IsShown("LevelUI"));
   EXPECT_FALSE(MenuFixture::IsShown("StartUI"));
   EXPECT_FALSE(MenuMgr::mReturnFromGame);
+  // The list opens on that group type's page, the category marked (once
+  // its items have dropped into place).
+  f.game.RunFrames(40);
+  auto* level = Object::FindObjectOfType<MS_Level>();
+  EXPECT_EQ(level->mCurGroupTypeID, second->mGroupTypeID);
+  EXPECT_EQ(level->m_CategoryListPageText->mText, "2/" + std::to_string(LevelCategoryPackMgr::mGroupTypeDic.size()));
+  ASSERT_TRUE(level->m_CurCategoryGlow->IsShownSelf());
+  const auto* item = Object::Find("Category_" + played->mName)->GetComponent<Engine::RectTransform>();
+  EXPECT_EQ(level->m_CurCategoryGlow->GetComponent<Engine::RectTransform>()->mAnchoredPosition, item->mAnchoredPosition);
+  f.Screenshot("back-from-game");
+  // The glow belongs to that return only.
+  level->OpenCategoryList();
+  EXPECT_FALSE(level->m_CurCategoryGlow->IsShownSelf());
   SceneManager::LoadScene("Menu");
   f.game.RunFrames(4);
   EXPECT_TRUE(MenuFixture::IsShown("StartUI"));
@@ -155,6 +175,7 @@ TEST(MenuFlow, TheCategoryListPagesByGroupTypeAndLocksByStarThreshold) {
   EXPECT_EQ(unlock->m_OwenedStarCountText->mText, "5/45");
   EXPECT_EQ(unlock->m_NeedStarCountText->mText, "Stars to go before it opens: 40.");
   EXPECT_FALSE(unlock->m_WatchAdBtn->mInteractable) << "no rewarded video in this build";
+  EXPECT_EQ(unlock->m_WatchAdLabel->mText, StringMgr::Get("视频不可用")) << "and it says so";
   f.game.PressKey("Escape");
   f.game.RunFrames(20);
   EXPECT_FALSE(unlock->GetObject()->IsShownSelf()) << "Escape closes the dialog first";
@@ -199,6 +220,34 @@ TEST(MenuFlow, APackOpensOnThePageOfTheNextLevelWithStarsCrownsLocksAndTheGlow) 
   EXPECT_TRUE(icon(0, 3)->m_LockSign->IsShownSelf());
   EXPECT_FALSE(icon(0, 3)->m_Button->mInteractable);
   EXPECT_TRUE(box->FindChild("Frame/CurLevelGlow")->IsShownSelf());
+
+  // A press on a locked level shakes it and a tip says what opens it.
+  auto* lockedRect = icon(0, 3)->GetObject()->GetComponent<Engine::RectTransform>();
+  const float rest = lockedRect->mAnchoredPosition.x;
+  f.Tap(icon(0, 3)->m_LockSign);
+  f.game.RunFrames(3);
+  EXPECT_NE(lockedRect->mAnchoredPosition.x, rest) << "it shakes";
+  EXPECT_TRUE(MenuFixture::IsShown("TextOnlyTipPanel"));
+  EXPECT_EQ(Object::Find("TextOnlyTipPanel")->FindChild("Text")->GetComponent<Text>()->mText, StringMgr::Get("关卡未开提示"));
+  f.game.RunFrames(30);
+  EXPECT_EQ(lockedRect->mAnchoredPosition.x, rest) << "and comes back to rest";
+  EXPECT_EQ(PackBoxMgr::mInstance->mCurPage, 2) << "the press is no page turn";
+
+  // The page arrows turn the pages, each usable where there is one to go to.
+  f.Tap(Object::Find("PackPageRight"));
+  f.game.RunFrames(40);
+  EXPECT_EQ(PackBoxMgr::mInstance->mCurPage, 3);
+  EXPECT_FALSE(Object::Find("PackPageRight")->GetComponent<Button>()->mInteractable);
+  f.Tap(Object::Find("PackPageLeft"));
+  f.Tap(Object::Find("PackPageLeft"));
+  f.game.RunFrames(40);
+  EXPECT_EQ(PackBoxMgr::mInstance->mCurPage, 2) << "a press while the list moves is ignored";
+  f.Tap(Object::Find("PackPageLeft"));
+  f.game.RunFrames(40);
+  EXPECT_EQ(PackBoxMgr::mInstance->mCurPage, 1);
+  EXPECT_FALSE(Object::Find("PackPageLeft")->GetComponent<Button>()->mInteractable);
+  f.Tap(Object::Find("PackPageRight"));
+  f.game.RunFrames(40);
 
   Object* first = Object::Find("PackBox0");
   LevelIcon* one = first->FindChild("Frame/LevelIcon_0_0")->GetComponent<LevelIcon>();

@@ -193,7 +193,7 @@ TEST_P(RewardScreens, TheDemoStoresShop) {
   mGame.RunFrames(40);
   const RgbImage shop = Shot("shop_products");
   // The orange price tags of the three products.
-  for (int y : {420, 551, 682}) {
+  for (int y : {456, 587, 718}) {
     const Color32 tag = shop.At(382, y);
     EXPECT_GT(tag.r, tag.g + 50) << y;
     EXPECT_LT(tag.b, 120) << y;
