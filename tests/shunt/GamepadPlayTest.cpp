@@ -46,7 +46,9 @@ TEST_F(GamepadPlayTest, FromTheLogoThroughTheMenusToALevelWithTheControllerAlone
       "stick right\npad a\npad dpright\npad dpright\npad dpright\npad a\nwait 4\nexpect-state Result\n"
       "pad b\nwait 1.5\nexpect-state Level\n"                  // back to the categories
       "pad dpdown\npad dpup\npad a\nwait 1\n"                  // the focus on the second, up to the first, opened
-      "pad dpright\npad dpup\npad a\nwait 2\n"                 // level 6 in the middle, up to level 2, played
+      // Locked levels take the focus too (a press says what opens them):
+      // level 7 in the middle, up to level 3, left to level 2, played.
+      "pad dpright\npad dpup\npad dpleft\npad a\nwait 2\n"
       "expect-state Game\n";
   ASSERT_EQ(Run({}, script), 0) << err.str();
   const auto report = Report();
