@@ -5,6 +5,7 @@
 #include "board/CellData.h"
 #include "data/catalogue/Category.h"
 #include "data/catalogue/LevelCategoryPackMgr.h"
+#include "data/catalogue/PlayedLevel.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/timing/Wait.h"
@@ -14,7 +15,6 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/boardview/Board.h"
-#include "game/playscreen/GameLogic.h"
 #include "services/progress/GlobalData.h"
 #include "services/helpers/H.h"
 #include "services/helpers/Resource.h"
@@ -47,7 +47,7 @@ void Block::LoadBlockData(const DataOfBoard::BlockData* data) {
   mBlockData = data;
   if (!data || !data->IsRed() || m_SpritesForRed.empty()) return;
   size_t index = 0;
-  if (const Level* level = GameLogic::mCurLevelData) {
+  if (const Level* level = PlayedLevel::sLevel) {
     if (const Category* category = LevelCategoryPackMgr::GetCategoryContainsLevel(level->LevelID())) {
       const int colour = Board::GetRedBlockColorIndex(category->mCategoryID);
       if (colour >= 0 && static_cast<size_t>(colour) < m_SpritesForRed.size()) index = static_cast<size_t>(colour);

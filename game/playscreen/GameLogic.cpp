@@ -29,7 +29,6 @@
 #include "solver/ExactSearch.h"
 
 GameLogic* GameLogic::mInstance = nullptr;
-Level* GameLogic::mCurLevelData = nullptr;
 bool GameLogic::mUseMoveGuide = false;
 
 namespace {

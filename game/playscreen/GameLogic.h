@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/catalogue/PlayedLevel.h"
 #include "game/playscreen/HintFromHere.h"
 #include "game/playscreen/LogicStateMachine.h"
 #include "game/playscreen/PlayRequest.h"
@@ -40,7 +41,7 @@ class GameLogic : public LogicStateMachine {
   static constexpr const char* kSceneName = "Game";
 
   static GameLogic* mInstance;
-  static Level* mCurLevelData;
+  static inline Level*& mCurLevelData = PlayedLevel::sLevel;
   static bool mUseMoveGuide;
 
   EGameResult mGameResult = EGameResult::NotYet;
