@@ -8,7 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "rewards/gifts/OnlineTimeChooseGiftPanel.h"
+#include "rewards/gifts/OnlineTimeGetGiftPanel.h"
 #include "rewards/gifts/OnlineTimeMainButton.h"
+#include "rewards/gifts/OnlineTimeRewardMgr.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/GS_Result.h"
 #include "game/playscreen/HelpPanel.h"
@@ -195,6 +198,31 @@ TEST_F(LevelScreenLayout, TheWinScreenItsOfferAndItsGiftBoxStayClearOfEachOther)
     EXPECT_GE(giftControls.size(), 3u) << Names(giftControls);
     ExpectClear(screen, giftControls, result->m_Win_OpenGiftPanel->FindChild("Card"));
     AdManager::mInstance->mCurAwardedAdMgr = nullptr;
+  }
+}
+
+// The floating gift's own panels, opened over the play screen: the boxes to
+// pick from, then the gift with its claim and double buttons.
+TEST_F(LevelScreenLayout, TheFloatingGiftsPanelsStayClearOfEachOtherOverThePlayScreen) {
+  for (Engine::Vector2 screen : kShapes) {
+    SCOPED_TRACE(ShapeName(screen));
+    PlayLevel(screen, 2);
+    OnlineTimeRewardMgr* mgr = OnlineTimeRewardMgr::mInstance;
+    ASSERT_NE(mgr, nullptr);
+    mgr->mNextRewardCountDownTime = 0;
+    mgr->OnClickTimeRewardMainBtn();
+    game.RunFrames(30);
+    const std::vector<Place> boxes = Controls(mgr->m_ChooseGiftPanel->GetObject());
+    EXPECT_GE(boxes.size(), 4u) << Names(boxes);
+    ExpectClear(screen, boxes);
+    mgr->m_ChooseGiftPanel->GetObject()->Hide();
+    mgr->m_GetItemPanel->GetObject()->Show();
+    game.RunFrames(30);
+    const std::vector<Place> gift = Controls(mgr->m_GetItemPanel->GetObject());
+    EXPECT_GE(gift.size(), 2u) << Names(gift);
+    ExpectClear(screen, gift);
+    mgr->OnCloseGetItemPanelBtn();
+    game.RunFrames(1);
   }
 }
 
