@@ -27,6 +27,9 @@ namespace {
 
 const Vector2 kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(0x5A, 0x3A, 0x22);
+// The countdown's and the gift count's orange, dark enough to read at
+// 4.5 : 1 on the cream panels (a brighter one read at 2.7 : 1).
+const Color kOrange = Color::FromBytes(0xA8, 0x4A, 0x00);
 
 Image* Picture(Object* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position, Vector2 size) {
   Image* image = UiFactory::CreateImage(parent, name, std::move(sprite), kCentre, position, size);
@@ -84,7 +87,7 @@ OnlineTimeGetGiftPanel* CreateGetPanel(Object* root) {
   panel->mStarSprite = sprites.Find(TipIconPainter::ResourceName("star"));
   panel->m_ItemIcon = Picture(p, "ItemIcon", panel->mTipItemSprite, {0, 46}, {170, 170});
   panel->m_ItemCountText = UiFactory::CreateText(p, "ItemCount", "*1", 60, kCentre, {0, -88}, {200, 72});
-  panel->m_ItemCountText->mColor = Color::FromBytes(0xE0, 0x6A, 0x10);
+  panel->m_ItemCountText->mColor = kOrange;
   panel->m_ClaimBtn = LabelledButton(p, "ClaimButton", "Sprites/UI/Button", "领取", {-118, -196}, {210, 82});
   panel->m_DoubleBtn = UiFactory::CreateButton(p, "DoubleButton", sprites.Find("Sprites/UI/ButtonBlue"), "", kCentre,
                                                {118, -196}, {210, 82});
@@ -114,7 +117,7 @@ OnlineTimeChooseGiftPanel* CreateChoosePanel(Object* root, OnlineTimeRewardMgr* 
   label->mColor = kInk;
   label->mAlignment = TextAlign::Right;
   panel->m_CDTime = UiFactory::CreateText(p, "CDTime", "3:00", 40, kCentre, {180, -176}, {160, 52});
-  panel->m_CDTime->mColor = Color::FromBytes(0xE0, 0x6A, 0x10);
+  panel->m_CDTime->mColor = kOrange;
   panel->m_CDTime->mAlignment = TextAlign::Left;
   // The countdown and its label go together.
   label->GetObject()->SetParent(panel->m_CDTime->GetObject(), true);

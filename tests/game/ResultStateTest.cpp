@@ -14,6 +14,10 @@
 #include "engine/ui/Text.h"
 #include "game/playscreen/PanelMotion.h"
 #include "game/playscreen/ShakePhoneEvent.h"
+#include "rewards/gifts/OnlineTimeChooseGiftPanel.h"
+#include "rewards/gifts/OnlineTimeGetGiftPanel.h"
+#include "rewards/gifts/OnlineTimeRewardMgr.h"
+#include "rewards/gifts/OnlineTimeRewardPrefab.h"
 #include "rewards/gifts/OpenGiftPanel.h"
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
@@ -254,20 +258,29 @@ double Contrast(Engine::Color a, Engine::Color b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The colour a text is drawn on: the middle of the innermost picture under it
-// that holds the text's centre (a caption under a round button is not on
-// the button); none when it floats on the dimmed screen.
+// The colour a text is drawn on: the middle of the nearest picture under
+// its centre, a picture drawn before it beside it (a ribbon under a title)
+// or one it sits in; a caption under a round button is not on the button.
+// None when it floats on the dimmed screen.
 std::optional<Engine::Color> BackgroundOf(Engine::Object* textObject) {
   const Engine::Rect text = textObject->GetComponent<Engine::RectTransform>()->GetCanvasRect();
   const Engine::Vector2 centre{text.x + text.width / 2, text.y + text.height / 2};
-  for (Engine::Object* object = textObject->GetParent(); object; object = object->GetParent()) {
+  auto colourUnder = [&](Engine::Object* object) -> std::optional<Engine::Color> {
     auto* image = object->GetComponent<Engine::Image>();
-    if (!image || !image->mSprite) continue;
+    if (!object->IsShownSelf() || !image || !image->mSprite) return std::nullopt;
     const Engine::Rect area = object->GetComponent<Engine::RectTransform>()->GetCanvasRect();
-    if (centre.x < area.x || centre.x > area.xMax() || centre.y < area.y || centre.y > area.yMax()) continue;
+    if (centre.x < area.x || centre.x > area.xMax() || centre.y < area.y || centre.y > area.yMax()) return std::nullopt;
     const Engine::RectInt& region = image->mSprite->Region();
     return image->mSprite->GetTexture()->GetPixelColor(region.x + region.width / 2, region.y + region.height / 2) *
            image->mColor;
+  };
+  for (Engine::Object* child = textObject; Engine::Object* parent = child->GetParent(); child = parent) {
+    size_t index = 0;
+    while (parent->GetChild(index) != child) ++index;
+    while (index-- > 0) {
+      if (auto colour = colourUnder(parent->GetChild(index))) return colour;
+    }
+    if (auto colour = colourUnder(parent)) return colour;
   }
   return std::nullopt;
 }
@@ -303,4 +316,16 @@ TEST_F(ResultStateTest, EveryTextOnThePlayScreensPanelsReadsAtFourAndAHalfToOneA
   EXPECT_GE(ExpectReadable(result->m_Win_OpenGiftPanel), 3) << "title, count, the video button's label";
   EXPECT_GE(ExpectReadable(Game()->m_PauseUI), 6) << "title, four buttons, the code's button";
   EXPECT_GE(ExpectReadable(State<GS_Ready>()->m_HelpUI), 3) << "title, text, the close button";
+  // The floating gift's panels open over the play screen too.
+  OnlineTimeRewardMgr* gifts = OnlineTimeRewardPrefab::Create(Engine::Object::Create("Gifts"));
+  game.RunFrames(1);
+  for (Engine::Object* panel : {gifts->m_ChooseGiftPanel->GetObject(), gifts->m_GetItemPanel->GetObject()}) {
+    panel->Show();
+    game.RunFrames(1);
+    EXPECT_GE(ExpectReadable(panel), 2) << panel->GetName() << ": the title and the countdown or the count";
+  }
+  // The invitation to pick, which shows instead of the countdown.
+  gifts->mNextRewardCountDownTime = 0;
+  gifts->m_ChooseGiftPanel->UpdateTimeState();
+  EXPECT_GE(ExpectReadable(gifts->m_ChooseGiftPanel->GetObject()), 2);
 }
