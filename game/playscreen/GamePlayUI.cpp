@@ -216,8 +216,8 @@ PauseUI* BuildPause(GS_Game* game) {
   pause->m_WatchAdBtn = watch;
   // The board's puzzle code, to share it.
   pause->m_CodeText = Label(p, "CodeText", "", 22, kCentre, {-50, -258}, {300, 36}, kPlum);
-  ClickAction::Bind(WideButton(p, "CopyCodeBtn", "Sprites/UI/ButtonBlue", "Copy", {160, -258}, {100, 44}),
-                    [pause] { pause->OnCopyCodeBtn(); });
+  Button* copy = WideButton(p, "CopyCodeBtn", "Sprites/UI/ButtonBlue", StringMgr::Get("复制按钮"), {160, -258}, {100, 44});
+  ClickAction::Bind(copy, [pause] { pause->OnCopyCodeBtn(); });
   game->m_PauseUI = root;
   return pause;
 }
