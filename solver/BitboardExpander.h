@@ -97,16 +97,17 @@ class BitboardExpander {
     if (mChildGoal) return 0;
     if (mBoundRed < 0) return 1;
     const auto red = static_cast<size_t>(mBoundRed);
-    const uint64_t redMask = mMoved == red ? mMovedMask : mMask[red];
-    if ((redMask & mExitRow) == 0) return 1;
-    // The cells from the one right of the red block to the exit.
-    const uint64_t stretch = (mExit | (mExit - 1)) & ~((std::bit_floor(redMask) << 1) - 1);
-    int blockers = 0;
-    for (size_t i = 0; i < mMask.size(); ++i) {
-      if (i == red) continue;
-      blockers += ((i == mMoved ? mMovedMask : mMask[i]) & stretch) != 0;
+    if (mMoved == red) return 1 + Blockers(mMovedMask, mMoved, mMovedMask);
+    if ((mMask[red] & mExitRow) == 0) return 1;
+    // A child differs from its parent in one block: the parent's count,
+    // taken once, changes by that block alone.
+    if (!mParentBlockersKnown) {
+      mParentBlockers = Blockers(mMask[red], kNone, 0);
+      mParentBlockersKnown = true;
     }
-    return 1 + blockers;
+    if (mMoved == kNone) return 1 + mParentBlockers;
+    const uint64_t stretch = Stretch(mMask[red]);
+    return 1 + mParentBlockers + ((mMovedMask & stretch) != 0) - ((mMask[mMoved] & stretch) != 0);
   }
 
   // Calls visit(const Child&) for every slide result of the state, in
@@ -161,6 +162,23 @@ class BitboardExpander {
   };
   static constexpr size_t kNone = SIZE_MAX;
 
+  // The cells from the one right of the red block to the exit.
+  uint64_t Stretch(uint64_t redMask) const { return (mExit | (mExit - 1)) & ~((std::bit_floor(redMask) << 1) - 1); }
+
+  // The blocks other than the red one on its way to the exit, with block
+  // `moved` at `movedMask`; 0 when the red block is off the exit row.
+  int Blockers(uint64_t redMask, size_t moved, uint64_t movedMask) const {
+    if ((redMask & mExitRow) == 0) return 0;
+    const uint64_t stretch = Stretch(redMask);
+    const auto red = static_cast<size_t>(mBoundRed);
+    int blockers = 0;
+    for (size_t i = 0; i < mMask.size(); ++i) {
+      if (i == red) continue;
+      blockers += ((i == moved ? movedMask : mMask[i]) & stretch) != 0;
+    }
+    return blockers;
+  }
+
   void Decode(Key key) {
     mCodec.DecodeFields(key, [&](size_t i, int col, int row) {
       mCol[i] = static_cast<uint8_t>(col);
@@ -168,6 +186,7 @@ class BitboardExpander {
       mMask[i] = mBlocks[i].origin << (col + 8 * row);
     });
     mMoved = kNone;
+    mParentBlockersKnown = false;
     mAnchors.resize(mMask.size());
     mParentGoal = mChildGoal = GoalWith(kNone, 0);
   }
@@ -239,6 +258,9 @@ class BitboardExpander {
   std::vector<uint8_t> mOrder;
   std::vector<SearchBoard::Anchor> mAnchors;
   bool mParentGoal = false;
+  // The parent's blockers, counted when first asked for.
+  mutable int mParentBlockers = 0;
+  mutable bool mParentBlockersKnown = false;
   // The child being visited: which block moved, to where, and its goal test.
   size_t mMoved = kNone;
   uint64_t mMovedMask = 0;
