@@ -42,6 +42,8 @@ class Searcher {
     mChildMoves.resize(mChildren.size());
     mSlots.resize(mChildren.size());
     mTellsMoves = board.BlockCount() < kNoMove / 2;
+    mLimit = std::max(limits.maxMoves, 0);
+    if (limits.shortestPath) TakePath(board, *limits.shortestPath);
   }
 
   ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
@@ -64,17 +66,24 @@ class Searcher {
     mLayers.EndLayer();
     mSet.Reset(1);
     mSet.Insert(startKey);
+    // The start on the path is as far from a goal as the path says.
+    if (MeetsPath(startKey, 0)) return Finish(result, EExactOutcome::Solved, AlongPath(start, result, outSnapshotOfMoves));
     const auto maxMoves = static_cast<size_t>(std::max(mLimits.maxMoves, 0));
     for (size_t depth = 0;; ++depth) {
+      // Every state up to `depth` moves away has been tested: a way on
+      // along the path no longer than one move more is a shortest one.
+      if (mViaPath <= depth + 1) return Finish(result, EExactOutcome::Solved, AlongPath(start, result, outSnapshotOfMoves));
       if (mLayers.LayerSize(depth) == 0) {
         // With states skipped, running dry proves only the limit.
         if (mSkipped > 0) return Finish(result, EExactOutcome::MoveLimit, maxMoves);
         return Finish(result, EExactOutcome::NoSolution, depth - 1);
       }
-      if (depth >= maxMoves) return Finish(result, EExactOutcome::MoveLimit, depth);
+      if (depth >= mLimit) return Finish(result, EExactOutcome::MoveLimit, depth);
       const PassEnd end = Pass(depth);
       if (end == PassEnd::Goal) {
-        TraceBack(depth, start, outSnapshotOfMoves);
+        TraceBack(mLayers.At(mGoalParent), depth, start, outSnapshotOfMoves);
+        mExpander.Load(mGoalKey);
+        outSnapshotOfMoves.push_back(mExpander.Board().CreateSnapshot());
         result.mGoal = BoardData::CreateFromSnapshot(*outSnapshotOfMoves.back());
         result.mGoal->mUseSteps = static_cast<uint16_t>(depth + 1);
         return Finish(result, EExactOutcome::Solved, depth + 1);
@@ -119,7 +128,7 @@ class Searcher {
   PassEnd Pass(size_t depth) {
     const size_t end = mLayers.LayerEnd(depth);
     // A child needing more moves than are left past it is not kept.
-    const int movesLeft = mLimits.maxMoves - static_cast<int>(depth) - 1;
+    const int movesLeft = static_cast<int>(mLimit) - static_cast<int>(depth) - 1;
     const bool skip = mLimits.skipBeyondReach;
     // Counted in locals: the stores of children might alias members.
     uint64_t slides = 0, skipped = 0;
@@ -132,7 +141,8 @@ class Searcher {
       for (size_t parent = first; parent < last; ++parent) {
         bool goal = false;
         const uint8_t reached = mMovesNow[parent - mLayers.LayerBegin(depth)];
-        mExpander.Expand(mLayers.At(parent), [&](const Child& child) {
+        const Key key = mLayers.At(parent);
+        mExpander.Expand(key, [&](const Child& child) {
           ++slides;
           if (child.goal) {
             goal = true;
@@ -185,6 +195,7 @@ class Searcher {
     for (size_t i = 0; i < count; ++i) {
       if (i + kPrefetchAhead < count) mSet.Prefetch(slots[i + kPrefetchAhead]);
       if (mSet.InsertAt(slots[i], children[i])) {
+        if (!mPath.empty()) MeetsPath(children[i], depth + 1);
         mLayers.Push(children[i]);
         mMovesNext.push_back(mChildMoves[i]);
         if (mLayers.Size() > mLimits.maxStates) return false;
@@ -247,11 +258,11 @@ class Searcher {
     }
   }
 
-  // Fills the chain from the start to the goal met while expanding `depth`.
-  void TraceBack(size_t depth, const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
-    std::vector<Key> keys = {mGoalKey, mLayers.At(mGoalParent)};
+  // Fills the chain from the start to `key`, a state of layer `layer`.
+  void TraceBack(Key key, size_t layer, const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
+    std::vector<Key> keys = {key};
     std::vector<Key> neighbours;
-    for (size_t layer = depth; layer-- > 0;) {
+    for (; layer-- > 0;) {
       neighbours.clear();
       mExpander.Expand(keys.back(), [&](const Child& child) {
         neighbours.push_back(child.key);
@@ -271,6 +282,50 @@ class Searcher {
       mExpander.Load(keys[i]);
       outSnapshotOfMoves.push_back(mExpander.Board().CreateSnapshot());
     }
+  }
+
+  // The path's states by key, with how far each is from the path's end;
+  // snapshots of other blocks are left out.
+  void TakePath(SearchBoard& board, const std::vector<BoardSnapshotPtr>& path) {
+    mPathStates = &path;
+    std::vector<SearchBoard::Anchor> anchors(board.BlockCount());
+    for (size_t i = 0; i < path.size(); ++i) {
+      if (!path[i] || !board.StateOfSnapshot(*path[i], anchors)) continue;
+      mPath.push_back({mCodec.Encode<Key>(anchors), i});
+    }
+    std::stable_sort(mPath.begin(), mPath.end(), [](const PathState& a, const PathState& b) { return a.key < b.key; });
+  }
+
+  // Whether `key`, met `depth` moves from the start, lies on the path; the
+  // best way on along it, and the move limit, follow.
+  bool MeetsPath(Key key, size_t depth) {
+    if (mPath.empty()) return false;
+    const auto at = std::lower_bound(mPath.begin(), mPath.end(), key,
+                                     [](const PathState& state, Key k) { return state.key < k; });
+    if (at == mPath.end() || at->key != key) return false;
+    size_t index = at->index;
+    for (auto next = at; next != mPath.end() && next->key == key; ++next) index = std::max(index, next->index);
+    const size_t total = depth + mPathStates->size() - 1 - index;
+    if (total >= mViaPath) return false;
+    mViaPath = total;
+    mViaKey = key;
+    mViaLayer = depth;
+    mViaIndex = index;
+    mLimit = std::min(mLimit, total);
+    return true;
+  }
+
+  // The solution through the path state met: traced back to the start,
+  // then along the path. Its length.
+  size_t AlongPath(const BoardSnapshotPtr& start, ExactSearchResult& result,
+                   std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
+    TraceBack(mViaKey, mViaLayer, start, outSnapshotOfMoves);
+    const std::vector<BoardSnapshotPtr>& path = *mPathStates;
+    outSnapshotOfMoves.insert(outSnapshotOfMoves.end(), path.begin() + static_cast<std::ptrdiff_t>(mViaIndex) + 1,
+                              path.end());
+    result.mGoal = BoardData::CreateFromSnapshot(*outSnapshotOfMoves.back());
+    result.mGoal->mUseSteps = static_cast<uint16_t>(mViaPath);
+    return mViaPath;
   }
 
   void NotePeak() {
@@ -299,6 +354,19 @@ class Searcher {
   std::vector<size_t> mRebuildSlots;
   Key mGoalKey = 0;
   size_t mGoalParent = 0;
+  size_t mLimit = 0;
+  struct PathState {
+    Key key;
+    size_t index;
+  };
+  std::vector<PathState> mPath;
+  const std::vector<BoardSnapshotPtr>* mPathStates = nullptr;
+  // The shortest way on along the path found so far: its length, and the
+  // path state met, how far from the start, and where on the path.
+  size_t mViaPath = SIZE_MAX;
+  Key mViaKey = 0;
+  size_t mViaLayer = 0;
+  size_t mViaIndex = 0;
   uint64_t mSlideResults = 0;
   uint64_t mExpanded = 0;
   uint64_t mLookups = 0;

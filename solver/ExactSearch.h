@@ -31,6 +31,13 @@ struct ExactSearchLimits {
   // is searched when maxMoves is tight; which of several shortest solutions
   // comes back is no longer the first in the pruned solver's order.
   bool skipBeyondReach = false;
+  // The states of a shortest solution from some board of the same blocks
+  // (a level's start, say) to a goal, in order. Every state on it is known
+  // to be exactly as far from a goal as it is from the path's end, so a
+  // state met on the path gives a solution of known length: the search
+  // then needs a move limit no longer than that, and ends with that
+  // solution once every shorter length is ruled out.
+  const std::vector<DataOfBoard::BoardSnapshotPtr>* shortestPath = nullptr;
 };
 
 struct ExactSearchStats {

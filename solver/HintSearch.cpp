@@ -13,6 +13,25 @@ HintSearch::HintSearch(const BoardData& from, int distanceBound, Budget budget)
       mCap(std::clamp(distanceBound, 1, std::max(1, budget.mMaxMoves))),
       mLimit(std::min(kFirstLimit, mCap)) {}
 
+HintSearch::HintSearch(const BoardData& from, int distanceBound, Budget budget,
+                       std::vector<DataOfBoard::BoardSnapshotPtr> shortestPath)
+    : HintSearch(from, distanceBound, budget) {
+  mPath = std::move(shortestPath);
+}
+
+std::vector<DataOfBoard::BoardSnapshotPtr> HintSearch::PathOf(const BoardData& start,
+                                                              const DataOfBoard::BoardMoves& solution) {
+  auto board = BoardData::CreateFromSnapshot(*start.CreateSnapshot());
+  std::vector<DataOfBoard::BoardSnapshotPtr> path = {board->CreateSnapshot()};
+  for (const auto& move : solution.mBlockMoveDataList) {
+    for (int step = 0; step < move.mStep; ++step) {
+      if (!board->TryBlockMove(move.mBlockID, move.mMoveDir)) return {};
+    }
+    path.push_back(board->CreateSnapshot());
+  }
+  return path;
+}
+
 HintSearch::EStatus HintSearch::Step() {
   if (mStatus != EStatus::Running) return mStatus;
   ++mSlices;
@@ -20,6 +39,7 @@ HintSearch::EStatus HintSearch::Step() {
   limits.maxMoves = mLimit;
   limits.maxStates = mBudget.mMaxStates > mStates ? mBudget.mMaxStates - mStates : 0;
   limits.skipBeyondReach = true;
+  if (!mPath.empty()) limits.shortestPath = &mPath;
   std::vector<DataOfBoard::BoardSnapshotPtr> chain;
   const ExactSearchResult result = ExactSearch::Run(*mFrom, limits, chain);
   mStates += result.mStats.mVisited;
@@ -32,14 +52,22 @@ HintSearch::EStatus HintSearch::Step() {
     case EExactOutcome::MoveLimit:
       if (mLimit >= mCap || mStates >= mBudget.mMaxStates) {
         mStatus = EStatus::OverBudget;
-      } else {
+      } else if (mPath.empty()) {
         mLimit = std::min(mCap, mLimit * 2);
+      } else {
+        mLimit = NextLimit();
       }
       break;
     case EExactOutcome::StateLimit:
     case EExactOutcome::Unsearchable: mStatus = EStatus::OverBudget; break;
   }
   return mStatus;
+}
+
+int HintSearch::NextLimit() const {
+  const int stored = static_cast<int>(mPath.size()) - 1;
+  if (mLimit < stored + kPastStored) return std::min(mCap, stored + kPastStored);
+  return mCap;
 }
 
 HintSearch::EStatus HintSearch::Run(std::stop_token stop) {

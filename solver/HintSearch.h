@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <stop_token>
+#include <vector>
 
 #include "board/BoardData.h"
 #include "board/BoardMoves.h"
+#include "board/BoardSnapshot.h"
 
 // The shortest way on from any position of a play, for a hint that takes
 // over from where the player is.
@@ -22,6 +24,13 @@
 // The bound: every counted move of a play can be undone in one move, so a
 // position m moves from a start whose solution has s moves is at most m + s
 // moves from the exit.
+//
+// Given the states of the level's stored shortest solution, each of them is
+// known to be exactly as far from the exit as the path says: meeting one
+// gives a way on of known length and a tighter limit at once (see
+// ExactSearchLimits::shortestPath). The slices are then 8 moves, two more
+// than the stored solution (most positions of a play are no farther), and
+// the bound.
 class HintSearch {
  public:
   enum class EStatus {
@@ -39,8 +48,18 @@ class HintSearch {
   };
 
   static constexpr int kFirstLimit = 8;
+  static constexpr int kPastStored = 2;
 
   HintSearch(const DataOfBoard::BoardData& from, int distanceBound, Budget budget);
+  // `shortestPath`: the states of a shortest solution of a board of the
+  // same blocks (the level's start and its stored solution), in order.
+  HintSearch(const DataOfBoard::BoardData& from, int distanceBound, Budget budget,
+             std::vector<DataOfBoard::BoardSnapshotPtr> shortestPath);
+
+  // The states a solution passes through from `start`, the start first;
+  // empty when a move of it cannot be made.
+  static std::vector<DataOfBoard::BoardSnapshotPtr> PathOf(const DataOfBoard::BoardData& start,
+                                                           const DataOfBoard::BoardMoves& solution);
 
   // One slice; the status after it.
   EStatus Step();
@@ -54,7 +73,10 @@ class HintSearch {
   int Slices() const { return mSlices; }
 
  private:
+  int NextLimit() const;
+
   std::unique_ptr<DataOfBoard::BoardData> mFrom;
+  std::vector<DataOfBoard::BoardSnapshotPtr> mPath;
   Budget mBudget;
   int mCap;
   int mLimit;

@@ -1,9 +1,10 @@
 // How long a hint's search from the player's board takes, on one core: 1,000
 // positions reached by random play (1 to 30 random slides) from the shipped
 // levels, the same number from each board size, each searched as the game
-// does it. Reports the median and the 99th percentile in milliseconds.
+// does it (with the level's stored solution; "without" searches from the
+// board alone). Reports the median and the 99th percentile in milliseconds.
 //
-//   build/bench/hint/bench_hint
+//   taskset -c 3 build/bench/hint/bench_hint --benchmark_counters_tabular=true
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -61,7 +62,8 @@ bool Won(const BoardData& board) {
   return red && red->HasCell(board.GetExitCell());
 }
 
-void BM_HintFromRandomPositions(benchmark::State& state) {
+// With the level's stored solution (as the game searches) or without.
+void BM_HintFromRandomPositions(benchmark::State& state, bool withPath) {
   Engine::Log::SetTerminalEnabled(false);
   const auto levels = ShippedLevelsBySize();
   if (levels.empty()) {
@@ -86,7 +88,8 @@ void BM_HintFromRandomPositions(benchmark::State& state) {
         for (int i = 0; i < slides && !Won(*board); ++i) RandomSlide(*board, random);
         if (Won(*board)) continue;
         const auto started = std::chrono::steady_clock::now();
-        HintSearch search(*board, slides + static_cast<int>(level.mBoardMoves->Count()), HintSearch::Budget{});
+        HintSearch search(*board, slides + static_cast<int>(level.mBoardMoves->Count()), HintSearch::Budget{},
+                          withPath ? HintSearch::PathOf(level, *level.mBoardMoves) : std::vector<DataOfBoard::BoardSnapshotPtr>{});
         if (search.Run() != HintSearch::EStatus::Solved) ++overBudget;
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
         millis.push_back(took.count());
@@ -114,4 +117,5 @@ void BM_HintFromRandomPositions(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HintFromRandomPositions)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_HintFromRandomPositions, with_stored_solution, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_HintFromRandomPositions, without, false)->Iterations(1)->Unit(benchmark::kSecond);

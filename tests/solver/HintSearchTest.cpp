@@ -60,6 +60,51 @@ TEST(HintSearch, FindsAShortestWayOnFromWanderedBoards) {
   EXPECT_EQ(checked, 25);
 }
 
+// Given the start's shortest solution, as the game gives a level's stored
+// one: the same length as the plain reference from every wandered board, a
+// board on the path answered from the path alone, and a path of another
+// board (whose states never match) changing nothing.
+TEST(HintSearch, WithTheStoredSolutionStillFindsAShortestWay) {
+  std::mt19937 random(25);
+  int checked = 0, onPath = 0, foreign = 0;
+  std::vector<DataOfBoard::BoardSnapshotPtr> otherPath;
+  for (int i = 0; i < 2000 && checked < 40; ++i) {
+    const auto start = Oracle::RandomBoard(random, {6, 9 + i % 3});
+    const auto stored = Oracle::SolveExactly(*start, 40, 2'000'000);
+    if (stored.end != Oracle::ExactReferenceResult::EEnd::Solved || stored.moves < 4) continue;
+    const int s = stored.moves;
+    std::unique_ptr<BoardData> board;
+    int slides = 0;
+    if (checked % 4 == 1) {
+      const auto index = static_cast<size_t>(Oracle::Draw(random, s));
+      board = BoardData::CreateFromSnapshot(*stored.chain[index]);
+    } else {
+      board = BoardData::CreateFromSnapshot(*start->CreateSnapshot());
+      slides = 1 + Oracle::Draw(random, 20);
+      Wander(*board, random, slides);
+    }
+    if (board->GetRedBlock()->HasCell(board->GetExitCell())) continue;
+    const auto reference = Oracle::SolveExactly(*board, 60, 500'000);
+    if (reference.end != Oracle::ExactReferenceResult::EEnd::Solved) continue;
+    ++checked;
+    const bool useOther = checked % 5 == 0 && !otherPath.empty();
+    foreign += useOther;
+    HintSearch search(*board, slides + s, {}, useOther ? otherPath : stored.chain);
+    const std::string text = DataOfBoard::BoardText::ToString(*board);
+    ASSERT_EQ(search.Run(), EStatus::Solved) << text;
+    EXPECT_EQ(static_cast<int>(search.Solution()->Count()), reference.moves) << text;
+    EXPECT_TRUE(ReplayWins(*board, *search.Solution())) << text;
+    if (slides == 0 && !useOther) {
+      ++onPath;
+      EXPECT_EQ(search.StatesVisited(), 1u) << text;
+    }
+    otherPath = stored.chain;
+  }
+  EXPECT_EQ(checked, 40);
+  EXPECT_GE(onPath, 5);
+  EXPECT_GE(foreign, 4);
+}
+
 TEST(HintSearch, EndsOverBudgetOrWithNoSolution) {
   // The red block walled in by a horizontal block in its row.
   auto walled = DataOfBoard::BoardText::FromRows({"......", "......", "RR.AA.", "......", "......", "......"});
