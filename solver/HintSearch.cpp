@@ -19,9 +19,9 @@ HintSearch::HintSearch(const BoardData& from, int distanceBound, Budget budget,
   mPath = std::move(shortestPath);
 }
 
-std::vector<DataOfBoard::BoardSnapshotPtr> HintSearch::PathOf(const BoardData& start,
+std::vector<DataOfBoard::BoardSnapshotPtr> HintSearch::PathOf(const DataOfBoard::BoardSnapshot& start,
                                                               const DataOfBoard::BoardMoves& solution) {
-  auto board = BoardData::CreateFromSnapshot(*start.CreateSnapshot());
+  auto board = BoardData::CreateFromSnapshot(start);
   std::vector<DataOfBoard::BoardSnapshotPtr> path = {board->CreateSnapshot()};
   for (const auto& move : solution.mBlockMoveDataList) {
     for (int step = 0; step < move.mStep; ++step) {

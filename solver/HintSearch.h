@@ -58,7 +58,7 @@ class HintSearch {
 
   // The states a solution passes through from `start`, the start first;
   // empty when a move of it cannot be made.
-  static std::vector<DataOfBoard::BoardSnapshotPtr> PathOf(const DataOfBoard::BoardData& start,
+  static std::vector<DataOfBoard::BoardSnapshotPtr> PathOf(const DataOfBoard::BoardSnapshot& start,
                                                            const DataOfBoard::BoardMoves& solution);
 
   // One slice; the status after it.

@@ -89,7 +89,7 @@ void BM_HintFromRandomPositions(benchmark::State& state, bool withPath) {
         if (Won(*board)) continue;
         const auto started = std::chrono::steady_clock::now();
         HintSearch search(*board, slides + static_cast<int>(level.mBoardMoves->Count()), HintSearch::Budget{},
-                          withPath ? HintSearch::PathOf(level, *level.mBoardMoves) : std::vector<DataOfBoard::BoardSnapshotPtr>{});
+                          withPath ? HintSearch::PathOf(*level.CreateSnapshot(), *level.mBoardMoves) : std::vector<DataOfBoard::BoardSnapshotPtr>{});
         if (search.Run() != HintSearch::EStatus::Solved) ++overBudget;
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
         millis.push_back(took.count());

@@ -204,8 +204,15 @@ void GS_Game::StartHintSearch() {
   if (!play) return;
   const int bound = play->Moves() + (play->Shortest() ? *play->Shortest() : HintFromHere::Budget().mMaxMoves);
   auto searched = play->Board().CreateSnapshot();
+  // The stored solution's states are known distances from the exit, which
+  // cuts the search down (see HintSearch).
+  std::vector<DataOfBoard::BoardSnapshotPtr> path;
+  const GameLogic* logic = GameLogic::mInstance;
+  if (logic && logic->mBoard && logic->mBoard->mBoardData && logic->mBoard->mBoardData->mBoardMoves) {
+    path = HintSearch::PathOf(play->Start(), *logic->mBoard->mBoardData->mBoardMoves);
+  }
   if (mHint.Start(play->Board(), bound,
-                  [this, searched](const HintSearch& search) { OnHintSearched(search, searched); })) {
+                  [this, searched](const HintSearch& search) { OnHintSearched(search, searched); }, std::move(path))) {
     ShowHintCalculating(true);
   }
 }

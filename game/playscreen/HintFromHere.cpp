@@ -19,9 +19,10 @@ HintFromHere::ERunner HintFromHere::DefaultRunner() {
 #endif
 }
 
-bool HintFromHere::Start(const DataOfBoard::BoardData& from, int distanceBound, Finished onFinished) {
+bool HintFromHere::Start(const DataOfBoard::BoardData& from, int distanceBound, Finished onFinished,
+                         std::vector<DataOfBoard::BoardSnapshotPtr> shortestPath) {
   if (IsRunning()) return false;
-  auto search = std::make_shared<HintSearch>(from, distanceBound, Budget());
+  auto search = std::make_shared<HintSearch>(from, distanceBound, Budget(), std::move(shortestPath));
   // Runs only while this lives: cancelling, which the destructor does,
   // destroys the job before it can call.
   auto finished = [this, search, onFinished = std::move(onFinished)] {

@@ -39,7 +39,10 @@ class HintFromHere {
   ~HintFromHere() { Cancel(); }
 
   // False, starting nothing, while a search runs.
-  bool Start(const DataOfBoard::BoardData& from, int distanceBound, Finished onFinished);
+  // `shortestPath`: the states of the level's stored solution from its
+  // start, when it has one (see HintSearch).
+  bool Start(const DataOfBoard::BoardData& from, int distanceBound, Finished onFinished,
+             std::vector<DataOfBoard::BoardSnapshotPtr> shortestPath = {});
   bool IsRunning() const;
   void Cancel();
 
