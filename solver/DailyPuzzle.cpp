@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 #include "board/BlockTemplate.h"
@@ -17,8 +18,25 @@ namespace {
 
 constexpr std::array<EBlockType, 7> kTypes = {EBlockType::H_2, EBlockType::H_3, EBlockType::H_4, EBlockType::V_2,
                                               EBlockType::V_3, EBlockType::V_4, EBlockType::SQ_2};
-// A fresh layout covers about this share of the cells.
-constexpr int kFillPercent = 65;
+// Where each weekday's walk may start (Monday first): layouts whose hardest
+// start lies in the weekday's range, found by the expert climb
+// (LayoutClimber) with the seeds 1000 + 1000 * weekday onwards under the
+// weekday's cap on states. Written down, they can never change.
+const std::vector<const char*> kStarts[7] = {
+    {"1GGFAAAABCQRHFBQQ", "1GGAAAEBCCUQVQAEQE", "1GGQlAkQJAEEgAw", "1GGACABBEl0ATAR", "1GGAlQABZQAAAAHEQ"},
+    {"1GGNAUQAJcAAQdC", "1GGQQRQeQASIAAg", "1GGQUAAQEkAMEIQ", "1GGAEQUBFkBIgAAAR", "1GGAAAAAFV5BBAUQR",
+     "1GGAAEEAAVJBBAAAHEQ"},
+    {"1GGQUQBCUAFAAAhABE", "1GGRDFQSQRBBxE", "1GGJFRBCVFABAEQE", "1GGEAVXAJQRADE", "1GGFxEQlAABBAQQAQ",
+     "1GGARAUcJBBUQAEI", "1GGQUBAQJAABEJARB", "1GGIQQDl1QUFAE"},
+    {"1HHMABDEEEZAEQgABJAEg", "1HHQUEAQgAXl1AHAQEh", "1HHEQBEQ1EZUFUAABACAQ", "1HHQBUQBFAgBZQARRAUAAE",
+     "1HHAUEABQUAAQkEACEHQU", "1HHFFUUBFQAkEEgQSARE"},
+    {"1HHQAUAQRFAAECUAwIEEQ", "1HHMVAQBCBJQEQRAQQQEB", "1HHQgRQBVQUkABDEABBEQ", "1HHESFwBEAZdAQFADABE",
+     "1HHIARSBBcJAAQiAAQAEQ", "1HHMAVzAEBUkARCAEAS", "1HHAAAAASRFQpRwBAAABDE"},
+    {"1HHAEAAASQCBJcEEQMAAw", "1HHESIxF0RJQREAAC", "1HHFwBBEAQ5AARQFxQBAQ", "1HHQREUIAVEWQACMAQRE",
+     "1HHESIgUilwQABwBHE"},
+    {"1IIBDBUBFUBB5BBITVAAHAg", "1IIBQAAVAEQZVBJBQAEAAUAAAE", "1IIJEUAYAFABQCQACIENEAEAC", "1IIARFBEhEUZQBpFQAFFEBAI",
+     "1IIQRcBFBcASQABERBRAEABE", "1IIAEIVABRTVAlAAGYlQHQB"},
+};
 
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -39,16 +57,6 @@ bool AddRandomBlock(BoardData& board, DailyRandom& random) {
     if (board.TryAddBlockFromTemplate(*shape, row, col, false)) return true;
   }
   return false;
-}
-
-std::unique_ptr<BoardData> FreshLayout(uint8_t size, DailyRandom& random) {
-  auto board = std::make_unique<BoardData>(size, size);
-  const auto red = DataOfBoard::BlockTemplate::GetTemplateBlock(EBlockType::H_2, true);
-  board->TryAddBlockFromTemplate(*red, board->GetExitCell()->mRow, 0, true);
-  const int wanted = size * size * kFillPercent / 100;
-  while (size * size - static_cast<int>(board->GetAllEmptyCells().size()) < wanted && AddRandomBlock(*board, random)) {
-  }
-  return board;
 }
 
 // The layout one change away; null when the change drawn cannot be made.
@@ -123,52 +131,39 @@ int DailyPuzzle::Weekday(const Date& date) {
 
 DailyPuzzle::Tier DailyPuzzle::TierFor(int weekday) {
   static constexpr Tier kTiers[] = {
-      {6, 15, 400, 120, 30'000}, {6, 18, 400, 120, 30'000}, {6, 21, 400, 120, 30'000},
-      {7, 24, 100, 40, 40'000}, {7, 27, 100, 40, 40'000}, {7, 30, 100, 40, 40'000},
-      {7, 33, 100, 40, 40'000},
+      {6, 15, 20, 40, 30'000}, {6, 19, 24, 40, 30'000}, {6, 23, 28, 40, 30'000}, {7, 27, 33, 48, 60'000},
+      {7, 31, 37, 48, 60'000}, {7, 35, 41, 48, 60'000}, {8, 40, 48, 28, 120'000},
   };
   return kTiers[((weekday % 7) + 7) % 7];
 }
 
+std::span<const char* const> DailyPuzzle::StartsFor(int weekday) { return kStarts[((weekday % 7) + 7) % 7]; }
+
 DailyPuzzle::Result DailyPuzzle::Build(const Date& date) {
   Result result;
-  const Tier tier = TierFor(Weekday(date));
+  const int weekday = Weekday(date);
+  const Tier tier = TierFor(weekday);
   DailyRandom random(static_cast<uint64_t>(DaysSinceEpoch(date)) * 0x2545F4914F6CDD1Dull + 23);
   Unsolver unsolver;
-  auto unsolve = [&](const BoardData& board) {
-    if (ExitRowShut(board)) return UnsolveResult{};
-    ++result.mLayouts;
-    return unsolver.Run(board, tier.maxStates, false);
+  auto inRange = [&](const UnsolveResult& unsolved) {
+    return unsolved.mOutcome == EOutcome::Hardest && unsolved.mMoves >= tier.aim && unsolved.mMoves <= tier.most;
   };
-  UnsolveResult current, best;
-  int sinceBest = 0;
-  // Draws that give no layout to measure (a change that cannot be made)
-  // count too, so the climb always ends.
-  for (int round = 0; round < tier.steps * 4 && result.mLayouts < tier.steps; ++round) {
-    if (current.mOutcome != EOutcome::Hardest || sinceBest >= tier.patience) {
-      current = unsolve(*FreshLayout(tier.size, random));
-      sinceBest = 0;
-      // A board already solved is no puzzle.
-      if (current.mOutcome == EOutcome::Hardest && current.mMoves == 0) current = UnsolveResult{};
-      continue;
-    }
-    ++sinceBest;
+  const std::span<const char* const> starts = StartsFor(weekday);
+  const auto start = DataOfBoard::PuzzleCode::Decode(starts[random.Below(static_cast<uint32_t>(starts.size()))]);
+  if (!start) return result;
+  ++result.mLayouts;
+  UnsolveResult current = unsolver.Run(*start, tier.maxStates, false);
+  if (!inRange(current)) return result;
+  for (int step = 0; step < tier.steps; ++step) {
     const auto candidate = Changed(*current.mHardest, random);
-    if (!candidate) continue;
-    UnsolveResult tried = unsolve(*candidate);
-    if (tried.mOutcome != EOutcome::Hardest || tried.mMoves == 0) continue;
-    const int gain = tried.mMoves - current.mMoves;
-    const bool keep = gain > 0 || (gain == 0 && random.Below(2) == 0) || (gain >= -2 && random.Below(50) == 0);
-    if (!keep) continue;
+    if (!candidate || ExitRowShut(*candidate)) continue;
+    ++result.mLayouts;
+    UnsolveResult tried = unsolver.Run(*candidate, tier.maxStates, false);
+    if (!inRange(tried)) continue;
     current = std::move(tried);
-    if (best.mOutcome != EOutcome::Hardest || current.mMoves > best.mMoves) {
-      best = current;
-      sinceBest = 0;
-      if (best.mMoves >= tier.target) break;
-    }
+    ++result.mChanges;
   }
-  if (best.mOutcome != EOutcome::Hardest) return result;
-  const UnsolveResult chosen = unsolver.Run(*best.mHardest, tier.maxStates, true);
+  const UnsolveResult chosen = unsolver.Run(*current.mHardest, tier.maxStates, true);
   result.mBoard = BoardData::CreateFromSnapshot(*chosen.mHardest);
   result.mBoard->mBoardMoves =
       std::make_shared<DataOfBoard::BoardMoves>(DataOfBoard::BoardMoves::CreateFromSnapshotList(chosen.mChain));

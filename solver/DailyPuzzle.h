@@ -3,26 +3,35 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "board/BoardData.h"
 
 // One puzzle a calendar date, the same for every player on every platform:
-// the date alone decides it. Its weekday picks the board size and the
-// number of moves aimed at, rising through the week (Monday 15 moves on
-// 6x6 … Sunday 33 on 7x7; 8x8 boards take too long to climb on a phone); the days since 1970-01-01 seed a climb over
-// layouts like the expert tier's: each step changes the layout one way
-// (adds a block, removes one, or moves one elsewhere), measures its hardest
-// start exactly with the Unsolver, and keeps the change when that start is
-// longer (when as long, every other time; when a move or two shorter, one
-// time in fifty, so the climb can leave a local top). The climb has a fixed
-// number of steps and stops early at the aim; the hardest start of the best
-// layout met is the puzzle, with its shortest solution.
+// the date alone decides it. Its weekday picks the board size and the range
+// of moves aimed at, rising through the week (Monday 15-20 moves on 6x6,
+// Thursday 27-33 on 7x7, Sunday 40-48 on 8x8).
+//
+// A climb over layouts from a fresh random one (the expert tier's way)
+// needs thousands of layouts to reach the harder aims, far more than a
+// player's machine can measure in the two seconds the daily may take; and
+// a climb cut short ends anywhere below its aim. So each weekday has a few
+// fixed layouts in range, found once by the expert climb with fixed seeds
+// and written down as puzzle codes, and the date walks from one of them:
+// each step changes the layout one way (adds a block, removes one, or moves
+// one elsewhere), measures its hardest start exactly with the Unsolver, and
+// moves there when that start's length is still in the weekday's range. A
+// fixed number of steps keeps the time bounded whatever the draws, and the
+// range holds at every step, so every date reaches its weekday's aim; the
+// hardest start of the layout the walk ends on is the puzzle, with its
+// shortest solution.
 //
 // Every decision is an integer drawn from DailyRandom: no standard library
 // distribution, no floating point, no clock, so the puzzle of a date never
-// changes. A change of any rule here changes every puzzle: the tests pin one.
+// changes. A change of any rule here or of the layouts changes the puzzles:
+// the tests pin one.
 class DailyPuzzle {
  public:
   struct Date {
@@ -34,10 +43,11 @@ class DailyPuzzle {
 
   struct Tier {
     uint8_t size = 6;
-    int target = 15;
-    // Layouts unsolved at most, and without a new best before a fresh start.
+    // The range of the hardest start's length.
+    int aim = 15;
+    int most = 20;
+    // Layouts the walk unsolves.
     int steps = 0;
-    int patience = 0;
     // A layout whose set holds more states is passed over.
     size_t maxStates = 0;
   };
@@ -48,7 +58,9 @@ class DailyPuzzle {
     std::unique_ptr<DataOfBoard::BoardData> mBoard;
     std::string mCode;
     int mMoves = 0;
+    // Layouts unsolved, and how many steps the walk took.
     int mLayouts = 0;
+    int mChanges = 0;
   };
 
   // "2026-12-25"; nothing for any other form or a day the month lacks.
@@ -60,6 +72,8 @@ class DailyPuzzle {
   // 0 Monday … 6 Sunday.
   static int Weekday(const Date& date);
   static Tier TierFor(int weekday);
+  // The layouts a weekday's walk may start from, as puzzle codes.
+  static std::span<const char* const> StartsFor(int weekday);
 
   static Result Build(const Date& date);
 };

@@ -37,18 +37,18 @@ TEST_F(DailyPlayTest, TodaysPuzzleIsMadeOnceKeptAndItsWinRecorded) {
   const Date monday{2026, 12, 21};
   std::string error;
   ASSERT_TRUE(GameLogic::LoadDaily(monday, &error)) << error;
-  EXPECT_EQ(CryptoPrefs::GetString("DailyCode_2026-12-21", ""), "1GGBBAAUpAAAHBHAQ");
+  EXPECT_EQ(CryptoPrefs::GetString("DailyCode_2026-12-21", ""), "1GGJFVwkAQAAAEAAB");
   ASSERT_TRUE(game.RunUntilWorkers([] {
     return CurState() == "Game" && GameLogic::mInstance->mPlay && GameLogic::mInstance->mPlay->Shortest();
   }));
   board = Logic()->mBoard;
-  EXPECT_EQ(Logic()->CurBoardCode(), "1GGBBAAUpAAAHBHAQ");
-  EXPECT_EQ(*Logic()->mPlay->Shortest(), 17);
+  EXPECT_EQ(Logic()->CurBoardCode(), "1GGJFVwkAQAAAEAAB");
+  EXPECT_EQ(*Logic()->mPlay->Shortest(), 18);
   ASSERT_TRUE(Logic()->Request().IsDaily());
   EXPECT_EQ(Logic()->Request().mDate, monday);
   SlideSolution();
   EXPECT_EQ(Logic()->mGameResult, GameLogic::EGameResult::Win);
-  EXPECT_EQ(DailyRecord::Moves(monday), 17);
+  EXPECT_EQ(DailyRecord::Moves(monday), 18);
   EXPECT_EQ(DailyRecord::Stars(monday), 3);
   EXPECT_EQ(DailyRecord::Streak(monday), 1);
 

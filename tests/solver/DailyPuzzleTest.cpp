@@ -3,6 +3,7 @@
 #include "board/PuzzleCode.h"
 #include "solver/DailyPuzzle.h"
 #include "solver/ExactSearch.h"
+#include "solver/Unsolver.h"
 
 using Date = DailyPuzzle::Date;
 
@@ -31,8 +32,8 @@ TEST(DailyPuzzle, AFixedDateGivesAFixedBoardWhoseSolutionIsShortest) {
   const Date monday{2026, 12, 21};
   const DailyPuzzle::Result result = DailyPuzzle::Build(monday);
   ASSERT_TRUE(result.mBoard);
-  EXPECT_EQ(result.mCode, "1GGBBAAUpAAAHBHAQ");
-  EXPECT_EQ(result.mMoves, 17);
+  EXPECT_EQ(result.mCode, "1GGJFVwkAQAAAEAAB");
+  EXPECT_EQ(result.mMoves, 18);
   EXPECT_EQ(result.mBoard->Row(), 6);
   EXPECT_EQ(DataOfBoard::PuzzleCode::Encode(*result.mBoard), result.mCode);
   EXPECT_TRUE(result.mBoard->StoredSolutionProblem().empty()) << result.mBoard->StoredSolutionProblem();
@@ -47,16 +48,38 @@ TEST(DailyPuzzle, AFixedDateGivesAFixedBoardWhoseSolutionIsShortest) {
   EXPECT_EQ(DailyPuzzle::Build(monday).mCode, result.mCode) << "the date alone decides";
 }
 
-TEST(DailyPuzzle, TheWeekRisesFromSixBySixToSevenBySeven) {
+TEST(DailyPuzzle, EveryDayOfAWeekLandsInItsWeekdaysRangeAndTheRangesRise) {
+  const uint8_t sizes[] = {6, 6, 6, 7, 7, 7, 8};
   for (int weekday = 0; weekday < 7; ++weekday) {
     const auto tier = DailyPuzzle::TierFor(weekday);
-    EXPECT_EQ(tier.size, weekday < 3 ? 6 : 7) << weekday;
+    EXPECT_EQ(tier.size, sizes[weekday]) << weekday;
+    EXPECT_LE(tier.aim, tier.most) << weekday;
     if (weekday > 0) {
-      EXPECT_GT(tier.target, DailyPuzzle::TierFor(weekday - 1).target) << weekday;
+      EXPECT_GT(tier.aim, DailyPuzzle::TierFor(weekday - 1).aim) << weekday;
+    }
+    const DailyPuzzle::Result day = DailyPuzzle::Build({2027, 1, 4 + weekday});
+    ASSERT_TRUE(day.mBoard) << weekday;
+    EXPECT_EQ(day.mBoard->Row(), tier.size) << weekday;
+    EXPECT_GE(day.mMoves, tier.aim) << weekday;
+    EXPECT_LE(day.mMoves, tier.most) << weekday;
+  }
+}
+
+TEST(DailyPuzzle, EveryStartOfAWalkIsInItsWeekdaysRange) {
+  // A start out of range would end its walks there: the walk keeps only
+  // layouts in range, and keeps the start when it finds none.
+  Unsolver unsolver;
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    const auto tier = DailyPuzzle::TierFor(weekday);
+    ASSERT_FALSE(DailyPuzzle::StartsFor(weekday).empty()) << weekday;
+    for (const char* code : DailyPuzzle::StartsFor(weekday)) {
+      const auto board = DataOfBoard::PuzzleCode::Decode(code);
+      ASSERT_TRUE(board) << code;
+      EXPECT_EQ(board->Row(), tier.size) << code;
+      const UnsolveResult unsolved = unsolver.Run(*board, tier.maxStates, false);
+      ASSERT_EQ(unsolved.mOutcome, UnsolveResult::EOutcome::Hardest) << code;
+      EXPECT_GE(unsolved.mMoves, tier.aim) << code;
+      EXPECT_LE(unsolved.mMoves, tier.most) << code;
     }
   }
-  const DailyPuzzle::Result sunday = DailyPuzzle::Build({2026, 12, 27});
-  ASSERT_TRUE(sunday.mBoard);
-  EXPECT_EQ(sunday.mBoard->Row(), 7);
-  EXPECT_GT(sunday.mMoves, DailyPuzzle::Build({2026, 12, 21}).mMoves);
 }

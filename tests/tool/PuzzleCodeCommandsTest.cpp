@@ -67,7 +67,7 @@ TEST(PuzzleCodeCommands, CodesThatAreNoPuzzleOrNoTaskAreRefused) {
 TEST(DailyCommand, PrintsTheDatesPuzzleAndRefusesNoDate) {
   const ToolResult daily = RunTool({"daily", "2026-12-21"});
   ASSERT_EQ(daily.code, 0) << daily.err;
-  EXPECT_NE(daily.out.find("date: 2026-12-21\ncode: 1GGBBAAUpAAAHBHAQ\nshortest solution: 17 moves\n"), std::string::npos)
+  EXPECT_NE(daily.out.find("date: 2026-12-21\ncode: 1GGJFVwkAQAAAEAAB\nshortest solution: 18 moves\n"), std::string::npos)
       << daily.out;
   const ToolResult bad = RunTool({"daily", "2026-02-30"});
   EXPECT_EQ(bad.code, 2);
