@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/timing/Wait.h"
 #include "engine/headless/HeadlessGame.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/timing/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
-#include "engine/timing/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include "board/BoardData.h"
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "game/boardview/Block.h"
 #include "game/boardview/BlockPicker.h"
 #include "game/boardview/Board.h"

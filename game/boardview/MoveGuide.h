@@ -7,7 +7,7 @@
 #include "board/BoardMoves.h"
 #include "board/BoardSnapshot.h"
 #include "engine/core/Component.h"
-#include "engine/timing/TweenHandle.h"
+#include "engine/core/TweenHandle.h"
 
 class Board;
 

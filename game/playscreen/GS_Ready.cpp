@@ -11,7 +11,7 @@
 #include "data/tables/TipText.h"
 #include "board/BoardData.h"
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/timing/Wait.h"
 #include "engine/ui/Text.h"
 #include "game/boardview/Block.h"

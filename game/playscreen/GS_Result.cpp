@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/timing/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/timing/TweenHandle.h"
+#include "engine/core/TweenHandle.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/tables/StringMgr.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/browser/CanvasUnits.h"

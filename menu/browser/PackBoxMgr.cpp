@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/timing/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

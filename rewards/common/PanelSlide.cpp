@@ -1,7 +1,7 @@
 #include "rewards/common/PanelSlide.h"
 
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/RectTransform.h"
 
 Engine::Vector3 PanelSlide::PositionOf(const Engine::Object* object) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "engine/timing/TweenHandle.h"
+#include "engine/core/TweenHandle.h"
 
 namespace Engine {
 class Object;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/timing/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

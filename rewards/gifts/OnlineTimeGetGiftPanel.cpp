@@ -4,7 +4,7 @@
 
 #include "data/catalogue/LevelCategoryPackMgr.h"
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

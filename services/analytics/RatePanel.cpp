@@ -1,7 +1,7 @@
 #include "services/analytics/RatePanel.h"
 
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 
 namespace {
 

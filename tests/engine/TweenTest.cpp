@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 #include "engine/headless/HeadlessGame.h"
 
 using namespace Engine;

@@ -1,4 +1,4 @@
-#include "engine/timing/TweenManager.h"
+#include "engine/core/TweenManager.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/timing/FrameClock.h"
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
-#include "engine/timing/TweenHandle.h"
+#include "engine/core/TweenHandle.h"
 
-#include "engine/timing/Tween.h"
-#include "engine/timing/TweenManager.h"
+#include "engine/core/Tween.h"
+#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 
 namespace Engine {

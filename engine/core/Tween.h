@@ -5,7 +5,7 @@
 
 #include "engine/timing/Ease.h"
 #include "engine/core/Ref.h"
-#include "engine/timing/TweenHandle.h"
+#include "engine/core/TweenHandle.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {

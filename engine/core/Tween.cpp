@@ -1,8 +1,8 @@
-#include "engine/timing/Tween.h"
+#include "engine/core/Tween.h"
 
 #include "engine/timing/FrameClock.h"
 #include "engine/core/Object.h"
-#include "engine/timing/TweenManager.h"
+#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 
 namespace Engine {
