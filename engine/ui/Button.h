@@ -20,6 +20,8 @@ class Button : public Component, public PointerHandler {
   enum class Transition { ColorTint, SpriteSwap };
 
   bool mInteractable = true;
+  // False keeps the keys' and a controller's focus off it.
+  bool mFocusable = true;
   Image* mTargetGraphic = nullptr;
   Transition mTransition = Transition::ColorTint;
   Color mNormalColor = Color::White();
@@ -37,6 +39,7 @@ class Button : public Component, public PointerHandler {
   void SetInteractable(bool interactable);
 
   bool TakesPress() const override { return true; }
+  bool TakesFocus() const override { return mFocusable; }
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e, bool inside) override;
   void OnPointerCancel() override;

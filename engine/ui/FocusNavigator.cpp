@@ -51,7 +51,7 @@ std::vector<Component*> Pressable() {
   std::vector<Component*> found;
   for (PointerHandler* handler : Object::FindObjectsOfType<PointerHandler>()) {
     auto* widget = dynamic_cast<Component*>(handler);
-    if (!widget || !widget->IsEnabled() || !handler->TakesPress() || dynamic_cast<Slider*>(widget)) continue;
+    if (!widget || !widget->IsEnabled() || !handler->TakesPress() || !handler->TakesFocus() || dynamic_cast<Slider*>(widget)) continue;
     if (!widget->GetObject()->IsShownInHierarchy()) continue;
     Vector2 at;
     if (TapPointOf(*widget, at)) found.push_back(widget);

@@ -19,6 +19,9 @@ class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
   virtual bool TakesPress() const { return false; }
+  // Whether the keys and a controller's focus may land on it (a press target
+  // that passes over the screen, such as a tip, may say no).
+  virtual bool TakesFocus() const { return TakesPress(); }
   virtual bool TakesDrag() const { return false; }
   virtual void OnPointerDown(const PointerEvent&) {}
   // `inside`: released over the element that was pressed.

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "menu/browser/LevelInfoUI.h"
 #include "services/scene/controls/LockedNotice.h"
+#include "services/tips/TipLane.h"
 #include "menu/title/MenuArt.h"
 #include "menu/browser/NewCagtegoryNotice.h"
 #include "services/sound/PlayButtonClickSound.h"
@@ -29,6 +30,9 @@ Button* Arrow(Object* parent, const char* name, const char* icon, float x) {
   button->GetObject()->AddComponent<PlayButtonClickSound>()->m_SoundName = "ButtonClick";
   return button;
 }
+
+// Down to the board's top rail.
+constexpr float kTipLaneHeight = 144;
 
 }  // namespace
 
@@ -57,6 +61,11 @@ void GameScreenPieces::Build() {
   lockedNotice->m_TitleRef = "未解锁标题";
   lockedNotice->m_TextRef = "关卡未开提示";
   info->m_LockedNextLevel = locked->GetObject();
+
+  // Tips hang below the level's title, between the pause button and the
+  // column of the camera and the floating gift, over the stars and moves.
+  RectTransform* lane = UiFactory::CreateRect(root, "TipLane", {0.5f, 1}, {0, -84 - kTipLaneHeight / 2}, {376, kTipLaneHeight});
+  lane->GetObject()->AddComponent<TipLane>();
 
   RectTransform* notice = UiFactory::CreateRect(root, "NewCategoryNotice", kCentre, {}, {});
   notice->Stretch();

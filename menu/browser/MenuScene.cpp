@@ -33,6 +33,8 @@
 #include "rewards/shop/ShopPrefab.h"
 #include "services/sound/PlayButtonClickSound.h"
 #include "services/sound/SoundBtn.h"
+#include "services/tips/GameTipMgr.h"
+#include "services/tips/TipLane.h"
 
 using namespace Engine;
 
@@ -94,6 +96,13 @@ void Decorate(Object* parent) {
     block->mColor = Color{1, 1, 1, 0.13f};
     block->mRaycastTarget = false;
   }
+}
+
+// Where tips hang on a menu screen: `top` below the top edge, as wide as
+// the space between the screen's corner buttons and the floating gift.
+void TipLaneAt(Object* screen, float top) {
+  constexpr float kWidth = 376, kHeight = GameTipMgr::kPanelHeight + 4;
+  UiFactory::CreateRect(screen, "TipLane", kTop, {0, -top - kHeight / 2}, {kWidth, kHeight})->GetObject()->AddComponent<TipLane>();
 }
 
 void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
@@ -159,6 +168,9 @@ void BuildTitle(Object* canvas, MS_Start* state, bool hasAward) {
     toggle->m_ImageSoundOff = Art(music ? "Sprites/Icons/MusicOff" : "Sprites/Icons/SoundOff");
     state->mWiring.push_back(sound->onClick.Connect([toggle] { toggle->OnButtonClicked(); }));
   }
+  // Tips hang from the top edge between the daily award button and the
+  // mirror of it, over the logo.
+  TipLaneAt(root, 0);
   state->m_StartUI = root;
 }
 
@@ -220,6 +232,8 @@ void BuildUpPanel(Object* levelUI, MS_Level* state) {
   Text* stars = UiFactory::CreateText(totals->GetObject(), "StarCount", "0", 28, kCentre, {-38, 0}, {64, 36});
   Text* best = UiFactory::CreateText(totals->GetObject(), "BestCount", "0", 28, kCentre, {76, 0}, {64, 36});
   stars->mColor = best->mColor = Color::White();
+  // Below the group type's title and clear of the back button and the gift.
+  TipLaneAt(levelUI, 120);
   state->m_TotalStarCount = stars;
   state->m_TotalBestCount = best;
   state->m_UpPanel = panel;
@@ -274,7 +288,8 @@ void BuildCategoryList(Object* levelUI, MS_Level* state) {
 }
 
 void BuildPackList(Object* levelUI, MS_Level* state) {
-  RectTransform* packUI = Stretched(levelUI, "PackUI", kPackListBottom, 200);
+  // Low enough that a pack's name stays clear of a tip under the group title.
+  RectTransform* packUI = Stretched(levelUI, "PackUI", kPackListBottom, 224);
   ScrollRect* scroll = UiFactory::CreateScrollView(packUI->GetObject(), "PackBoxList", kCentre, {}, {}, {}, false);
   RectTransform* view = scroll->GetComponent<RectTransform>();
   view->Stretch();

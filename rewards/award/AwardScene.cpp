@@ -15,7 +15,9 @@
 #include "rewards/award/AwardDayIcon.h"
 #include "rewards/award/AwardMgr.h"
 #include "rewards/common/RewardArt.h"
+#include "services/tips/GameTipMgr.h"
 #include "services/tips/TipIconPainter.h"
+#include "services/tips/TipLane.h"
 
 using namespace Engine;
 
@@ -109,5 +111,9 @@ AwardMgr* AwardScene::Create() {
   UiFactory::CreateImage(close->GetObject(), "Icon", sprites.Find("Sprites/Icons/Close"), kCentre, {0, 2}, {52, 52})
       ->mRaycastTarget = false;
   mgr->m_CloseBtn = close;
+  // Tips hang under the ribbon, over the introduction, clear of the close button.
+  UiFactory::CreateRect(d, "TipLane", kCentre, {0, 274 - GameTipMgr::kPanelHeight / 2}, {432, GameTipMgr::kPanelHeight})
+      ->GetObject()
+      ->AddComponent<TipLane>();
   return mgr;
 }

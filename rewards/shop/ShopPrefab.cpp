@@ -20,7 +20,9 @@
 #include "rewards/shop/ShopPanel.h"
 #include "rewards/common/StringText.h"
 #include "services/helpers/CanvasAdapter.h"
+#include "services/tips/GameTipMgr.h"
 #include "services/tips/TipIconPainter.h"
+#include "services/tips/TipLane.h"
 
 using namespace Engine;
 
@@ -67,6 +69,13 @@ Object* Panel(Object* variant, Vector2 size, ShopMgr* shop) {
   Picture(close->GetObject(), "Icon", sprites.Find("Sprites/Icons/Close"), {0, 2}, {46, 46});
   shop->m_ReturnBtnList.push_back(close);
   return p;
+}
+
+// Tips hang under the ribbon, over the hint count, clear of the close button.
+void TipLaneUnderRibbon(Object* panel, float panelHeight, float width) {
+  constexpr float kHeight = GameTipMgr::kPanelHeight;
+  const float top = panelHeight / 2 - 76;
+  UiFactory::CreateRect(panel, "TipLane", kCentre, {0, top - kHeight / 2}, {width, kHeight})->GetObject()->AddComponent<TipLane>();
 }
 
 Text* HintCount(Object* panel, float y) {
@@ -123,6 +132,7 @@ ShopMgr* ShopPrefab::Create(Object* parent) {
   // As tall as its three packs: no room is kept for the line below.
   Object* purchase = Panel(appStore, {580, 660}, shop);
   shop->m_TipCountText_AppStore = HintCount(purchase, 198);
+  TipLaneUnderRibbon(purchase, 660, 460);
   for (int i = 0; i < 3; ++i) Product(purchase, kProducts[i], i, 70.0f - 146.0f * static_cast<float>(i));
   // Beneath the panel, on the dimmed screen, only while there is no store.
   Text* unavailable = Label(purchase, "StoreUnavailable", StringMgr::Get("商店不可用"), 26, {0, -366}, {520, 40},
@@ -133,6 +143,7 @@ ShopMgr* ShopPrefab::Create(Object* parent) {
   shop->m_ShopCanvasGP = video;
   Object* videoPanel = Panel(video, {560, 560}, shop);
   shop->m_TipCountText_GP = HintCount(videoPanel, 148);
+  TipLaneUnderRibbon(videoPanel, 560, 400);
   Picture(videoPanel, "Rays", RewardArt::Find("Rays"), {0, 10}, {300, 300})->mColor = Color{1, 1, 1, 0.7f};
   Picture(videoPanel, "BigHint", sprites.Find(TipIconPainter::ResourceName("tipitem")), {-30, 10}, {150, 150});
   Label(videoPanel, "Plus", "+" + std::to_string(ShopMgr::kItemsPerVideo), 56, {80, -10}, {120, 70}, kOrange);

@@ -1,6 +1,9 @@
 #include "services/tips/GameTipMgr.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/log/Log.h"
 #include "services/tips/ProgressTip.h"
 #include "services/tips/ProgressTipPanel.h"
@@ -8,6 +11,7 @@
 #include "services/tips/TextIconTipPanel.h"
 #include "services/tips/TextOnlyTip.h"
 #include "services/tips/TextOnlyTipPanel.h"
+#include "services/tips/TipLane.h"
 
 GameTipMgr* GameTipMgr::mInstance = nullptr;
 
@@ -73,7 +77,27 @@ bool GameTipMgr::IsShowingTip() const {
   return false;
 }
 
+// Follows the lane every frame: a screen's lane may move (a dialog sliding
+// in) or change (a dialog opened over the screen) while a tip is shown.
+void GameTipMgr::PlaceLane() {
+  Engine::Canvas* canvas = m_Lane ? m_Lane->GetCanvas() : nullptr;
+  if (!canvas) return;
+  const float scale = canvas->GetScaleFactor();
+  if (scale <= 0) return;
+  const Engine::Vector2 size{Engine::Screen::Width() / scale, Engine::Screen::Height() / scale};
+  Engine::Rect lane{(size.x - kDefaultLaneWidth) / 2, size.y - kPanelHeight, kDefaultLaneWidth, kPanelHeight};
+  Engine::Rect screen;
+  if (TipLane* shown = TipLane::Current(); shown && shown->ScreenRect(screen)) {
+    lane = {screen.x / scale, size.y - screen.yMax() / scale, screen.width / scale, screen.height / scale};
+  }
+  m_Lane->mAnchorMin = m_Lane->mAnchorMax = {0, 0};
+  m_Lane->mPivot = {0, 0};
+  m_Lane->mAnchoredPosition = {lane.x, lane.y};
+  m_Lane->mSizeDelta = {lane.width, lane.height};
+}
+
 void GameTipMgr::OnUpdate() {
+  PlaceLane();
   if (m_TipQueue.empty() || IsShowingTip()) return;
   std::unique_ptr<TipBase> tip = std::move(m_TipQueue.front());
   m_TipQueue.pop_front();

@@ -10,6 +10,9 @@
 #include "engine/render/Sprite.h"
 #include "services/tips/TipBase.h"
 
+namespace Engine {
+class RectTransform;
+}
 class TextOnlyTipPanel;
 class TextIconTipPanel;
 class ProgressTipPanel;
@@ -26,6 +29,10 @@ class GameTipMgr : public Engine::Component {
   };
 
   static GameTipMgr* mInstance;
+  // Every panel's height, which every lane a screen offers holds.
+  static constexpr float kPanelHeight = 120;
+  // With no lane shown, tips hang from the top edge in a strip this wide.
+  static constexpr float kDefaultLaneWidth = 560;
 
   // First in, first out.
   std::deque<std::unique_ptr<TipBase>> m_TipQueue;
@@ -35,6 +42,8 @@ class GameTipMgr : public Engine::Component {
   TextOnlyTipPanel* m_TextOnlyTipPanel = nullptr;
   TextIconTipPanel* m_TextIconTipPanel = nullptr;
   ProgressTipPanel* m_ProgressTipPanel = nullptr;
+  // The clipped strip the panels hang in; placed over the lane shown.
+  Engine::RectTransform* m_Lane = nullptr;
 
   static void AddTextTip(const std::string& title, const std::string& text, std::function<void()> finishAction = {});
   static void AddTextIconTip(const std::string& title, const std::string& text, const std::string& iconName,
@@ -56,4 +65,5 @@ class GameTipMgr : public Engine::Component {
   // when there is no such icon.
   std::shared_ptr<Engine::Sprite> FindIcon(const std::string& iconName, const char* caller) const;
   TipPanelBase* PanelFor(ETipType type) const;
+  void PlaceLane();
 };

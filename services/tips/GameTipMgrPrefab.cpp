@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -24,33 +25,52 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 kTop{0.5f, 1};
-constexpr float kWidth = 560;
 constexpr float kIconColumn = 110;
+constexpr float kHeight = GameTipMgr::kPanelHeight;
 const Engine::Color kTitleColor = Engine::Color::FromBytes(0x7A, 0x3E, 0x12);
 const Engine::Color kTextColor = Engine::Color::FromBytes(0x4A, 0x3C, 0x34);
 
-// A hidden panel resting flush with the top edge, tinted while pressed.
+// Spans its parent's width less `left` and `right`, at `y` from the edge its
+// anchor names.
+void StretchAcross(Engine::RectTransform* rect, float anchorY, float left, float right, float y, float height) {
+  rect->mAnchorMin = {0, anchorY};
+  rect->mAnchorMax = {1, anchorY};
+  rect->mSizeDelta = {-(left + right), height};
+  rect->mAnchoredPosition = {(left - right) / 2, y};
+}
+
+// A hidden panel as wide as the lane, resting with its top on the lane's top
+// edge: it hangs from a line 0.8 of its half height above that edge, since
+// its slide ends 1.8 half heights below the line it hangs from.
 template <typename Panel>
-Panel* CreatePanel(Object* canvas, const char* name, float height) {
-  auto* background = UiFactory::CreateImage(canvas, name, Engine::SpriteLibrary::Shared().Find("Sprites/UI/Panel"), kTop,
-                                            {0, -height / 2}, {kWidth, height}, true);
+Panel* CreatePanel(Object* lane, const char* name) {
+  Engine::RectTransform* hanger = UiFactory::CreateRect(lane, std::string(name) + "Hanger", kTop, {}, {});
+  StretchAcross(hanger, 1, 0, 0, 0.8f * kHeight / 2, 0);
+  hanger->mPivot = {0.5f, 1};
+  auto* background = UiFactory::CreateImage(hanger->GetObject(), name, Engine::SpriteLibrary::Shared().Find("Sprites/UI/Panel"),
+                                            kTop, {}, {}, true);
+  StretchAcross(background->GetRectTransform(), 1, 0, 0, -kHeight / 2, kHeight);
   Object* object = background->GetObject();
-  object->AddComponent<Engine::Button>()->mPressedColor = {0.92f, 0.92f, 0.92f, 1};
+  auto* tap = object->AddComponent<Engine::Button>();
+  tap->mPressedColor = {0.92f, 0.92f, 0.92f, 1};
+  // A tip passes; the keys and a controller stay on the screen's buttons.
+  tap->mFocusable = false;
   auto* panel = object->AddComponent<Panel>();
   object->Hide();
   return panel;
 }
 
-Engine::Text* CreateLabel(Object* panel, const char* name, float size, Vector2 anchor, Vector2 position, Vector2 box,
+Engine::Text* CreateLabel(Object* panel, const char* name, float size, float anchorY, float left, float y, float height,
                           Engine::Color color) {
-  Engine::Text* text = UiFactory::CreateText(panel, name, "", size, anchor, position, box);
+  Engine::Text* text = UiFactory::CreateText(panel, name, "", size, kTop, {}, {});
+  StretchAcross(text->GetRectTransform(), anchorY, left, 20, y, height);
   text->mColor = color;
   return text;
 }
 
 Engine::Image* CreateIcon(Object* panel) {
-  return UiFactory::CreateImage(panel, "Icon", nullptr, {0, 0.5f}, {kIconColumn / 2 + 12, 0},
-                                {TipIconPainter::kSize, TipIconPainter::kSize});
+  return UiFactory::CreateImage(panel, "Icon", nullptr, {0, 0.5f}, {kIconColumn / 2 + 8, 0},
+                                {TipIconPainter::kSize * 0.85f, TipIconPainter::kSize * 0.85f});
 }
 
 }  // namespace
@@ -67,23 +87,31 @@ GameTipMgr* GameTipMgrPrefab::Create(Object* parent) {
     mgr->m_NamedIcons.push_back({name, Engine::SpriteLibrary::Shared().Find(TipIconPainter::ResourceName(name))});
   }
 
-  auto* textOnly = CreatePanel<TextOnlyTipPanel>(root, "TextOnlyTipPanel", 120);
-  textOnly->m_Title = CreateLabel(textOnly->GetObject(), "Title", 30, kTop, {0, -34}, {kWidth - 40, 40}, kTitleColor);
-  textOnly->m_Text = CreateLabel(textOnly->GetObject(), "Text", 24, {0.5f, 0}, {0, 38}, {kWidth - 40, 56}, kTextColor);
+  // The tips hang in the lane the screen shows (TipLane), clipped to it so
+  // that a tip comes out of the lane's top edge rather than over what lies above.
+  Engine::RectTransform* lane = UiFactory::CreateRect(root, "TipLane", {0, 0}, {}, {});
+  lane->mPivot = {0, 0};
+  lane->GetObject()->AddComponent<Engine::RectMask2D>();
+  mgr->m_Lane = lane;
+  Object* l = lane->GetObject();
+
+  auto* textOnly = CreatePanel<TextOnlyTipPanel>(l, "TextOnlyTipPanel");
+  textOnly->m_Title = CreateLabel(textOnly->GetObject(), "Title", 28, 1, 20, -30, 38, kTitleColor);
+  textOnly->m_Text = CreateLabel(textOnly->GetObject(), "Text", 22, 0, 20, 36, 56, kTextColor);
   mgr->m_TextOnlyTipPanel = textOnly;
 
-  const float textWidth = kWidth - kIconColumn - 30;
-  const float textX = kIconColumn / 2;
-  auto* textIcon = CreatePanel<TextIconTipPanel>(root, "TextIconTipPanel", 140);
+  const float textLeft = kIconColumn;
+  auto* textIcon = CreatePanel<TextIconTipPanel>(l, "TextIconTipPanel");
   textIcon->m_Icon = CreateIcon(textIcon->GetObject());
-  textIcon->m_Title = CreateLabel(textIcon->GetObject(), "Title", 30, kTop, {textX, -38}, {textWidth, 40}, kTitleColor);
-  textIcon->m_Text = CreateLabel(textIcon->GetObject(), "Text", 24, {0.5f, 0}, {textX, 44}, {textWidth, 64}, kTextColor);
+  textIcon->m_Title = CreateLabel(textIcon->GetObject(), "Title", 28, 1, textLeft, -30, 38, kTitleColor);
+  textIcon->m_Text = CreateLabel(textIcon->GetObject(), "Text", 22, 0, textLeft, 36, 56, kTextColor);
   mgr->m_TextIconTipPanel = textIcon;
 
-  auto* progress = CreatePanel<ProgressTipPanel>(root, "ProgressTipPanel", 140);
+  auto* progress = CreatePanel<ProgressTipPanel>(l, "ProgressTipPanel");
   progress->m_Icon = CreateIcon(progress->GetObject());
-  progress->m_Title = CreateLabel(progress->GetObject(), "Title", 30, kTop, {textX, -40}, {textWidth, 40}, kTitleColor);
-  Engine::Slider* bar = UiFactory::CreateSlider(progress->GetObject(), "Progress", {0.5f, 0}, {textX, 42}, {textWidth - 20, 40});
+  progress->m_Title = CreateLabel(progress->GetObject(), "Title", 28, 1, textLeft, -32, 38, kTitleColor);
+  Engine::Slider* bar = UiFactory::CreateSlider(progress->GetObject(), "Progress", {0.5f, 0}, {}, {});
+  StretchAcross(bar->GetComponent<Engine::RectTransform>(), 0, textLeft, 30, 36, 36);
   bar->mInteractable = false;
   bar->mHandleRect->GetObject()->Hide();
   bar->mHandleRect = nullptr;

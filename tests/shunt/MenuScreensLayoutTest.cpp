@@ -25,6 +25,9 @@
 #include "rewards/shop/StoreSettings.h"
 #include "data/tables/VersionInfo.h"
 #include "services/progress/GlobalData.h"
+#include "services/tips/GameTipMgr.h"
+#include "services/tips/TextIconTipPanel.h"
+#include "game/playscreen/GameLogic.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/shunt/ScreenPlaces.h"
 
@@ -46,7 +49,9 @@ bool Shown(const char* name) {
 // network's banner) the start scene adds.
 class MenuScreensLayout : public GameEnvironment, public ::testing::Test {
  protected:
-  explicit MenuScreensLayout(bool demoStore = false) {
+  explicit MenuScreensLayout(bool demoStore = false, const char* language = "en_US.UTF-8") {
+    std::dynamic_pointer_cast<Engine::FixedPlatform>(Engine::Platform::Current())->language = language;
+    StringMgr::mInitialized = false;
     AdManager::sUseDemoAds = true;
     if (demoStore) StoreSettings::SetMode("demo");
     // A returning player: the title shows its daily award button.
@@ -88,7 +93,8 @@ class MenuScreensLayout : public GameEnvironment, public ::testing::Test {
     EXPECT_EQ(LayoutFaults(places, size), "") << screen << " at " << ShapeName(size);
     if (renderer) {
       game.RunFrames(1);
-      renderer->SaveScreenshot(std::string(std::getenv("SHUNT_SCREENSHOT_DIR")) + "/" + screen + "-" + ShapeName(size) + ".png");
+      renderer->SaveScreenshot(std::string(std::getenv("SHUNT_SCREENSHOT_DIR")) + "/" + screen + "-" + ShapeName(size) +
+                               (StringMgr::IsChinese() ? "-zh" : "") + ".png");
     }
   }
 
@@ -163,5 +169,81 @@ TEST_F(MenuScreensLayout, TheDailyAwardKeepsItsControlsApartBeforeAndAfterTheCla
     }
   });
 }
+
+// A tip in each language, on each screen that shows one.
+class TipPlacement : public MenuScreensLayout, public ::testing::WithParamInterface<const char*> {
+ protected:
+  TipPlacement() : MenuScreensLayout(false, GetParam()) {}
+
+  // The longest of the tips: a title, an icon and two lines of text. Once it
+  // rests it keeps clear of every control and of the screen's titles.
+  void ExpectTipClear(const std::string& screen, Engine::Vector2 size, const std::vector<const char*>& titles,
+                      Engine::Object* root = nullptr) {
+    GameTipMgr* tips = GameTipMgr::mInstance;
+    ASSERT_TRUE(game.RunUntil([&] { return !tips->IsShowingTip() && tips->m_TipQueue.empty(); }, 60 * 20));
+    GameTipMgr::AddTextIconTip(StringMgr::Get("任务提示标题"), StringMgr::Get("关卡未开提示"), "panda");
+    game.RunFrames(60);
+    ScreenPlace tip;
+    ASSERT_TRUE(PlaceOf(tips->m_TextIconTipPanel->GetObject(), tip)) << screen;
+    EXPECT_NEAR(tip.rect.height, GameTipMgr::kPanelHeight * size.x / 640, 1) << screen << ": the whole panel shows";
+    std::vector<ScreenPlace> places = ControlsOnScreen(root);
+    for (const char* name : titles) {
+      size_t found = 0;
+      for (Engine::RectTransform* rect : Engine::Object::FindObjectsOfType<Engine::RectTransform>()) {
+        ScreenPlace title;
+        Engine::Object* object = rect->GetObject();
+        if (object->GetName() == name && !object->GetComponentInParent<TipPanelBase>() && PlaceOf(object, title)) {
+          places.push_back(title);
+          ++found;
+        }
+      }
+      EXPECT_GT(found, 0u) << screen << ": " << name;
+    }
+    places.push_back({"Tip", tip.rect});
+    const std::string faults = LayoutFaults(places, size);
+    std::string tipFaults;
+    for (size_t at = 0, end; (end = faults.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = faults.substr(at, end - at);
+      if (line.find("Tip") != std::string::npos) tipFaults += line + "\n";
+    }
+    EXPECT_EQ(tipFaults, "") << screen << " at " << ShapeName(size);
+    if (renderer) {
+      renderer->SaveScreenshot(std::string(std::getenv("SHUNT_SCREENSHOT_DIR")) + "/tip-" + screen + "-" + ShapeName(size) +
+                               "-" + std::string(GetParam()).substr(0, 5) + ".png");
+    }
+    tips->m_TextIconTipPanel->OnTipPanelClicked();
+  }
+};
+
+TEST_P(TipPlacement, ATipNeverCoversAControlOrATitle) {
+  ForEachShape([&](Engine::Vector2 screen) {
+    OpenMenu(false);
+    ExpectTipClear("title", screen, {});
+    ShopMgr::Show();
+    game.RunFrames(30);
+    ExpectTipClear("shop", screen, {"Title"}, Engine::Object::Find("Shop"));
+    ShopMgr::mInstance->OnReturnBtn();
+    game.RunFrames(30);
+    OpenMenu(true);
+    ExpectTipClear("categories", screen, {"GroupTitle"});
+    Engine::Object::FindObjectOfType<MS_Level>()->OnCategoryItemClicked(1);
+    game.RunFrames(40);
+    ExpectTipClear("pack-page", screen, {"GroupTitle", "PackName"});
+    AwardMgr::mReturnFromMenu = true;
+    Engine::SceneManager::LoadScene("Award");
+    game.RunFrames(30);
+    ExpectTipClear("award", screen, {"Title"});
+    // The first level of a launch, where the ten-level task shows its tip.
+    GameLogic::LoadLevel(1);
+    ASSERT_TRUE(game.RunUntil([] { return GameLogic::mInstance && GameLogic::mInstance->CurStateName() == "Game"; }, 120));
+    ExpectTipClear("level", screen, {"LevelText"});
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TipPlacement, ::testing::Values("en_US.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                           std::string name = language.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
