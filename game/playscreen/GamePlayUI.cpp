@@ -340,7 +340,7 @@ void BuildResult(GS_Result* result) {
   Button* shake =
       UiFactory::CreateButton(root, "ShakeGiftPanel", Art("Sprites/UI/PanelDark"), "", kBottom, {0, 120}, {520, 90});
   Picture(shake->GetObject(), "Phone", PlayArt::Find("Phone"), {0, 0.5f}, {70, 0}, {84, 84});
-  Label(shake->GetObject(), "Text", StringMgr::Get("摇一摇礼物"), 32, kCentre, {50, 0}, {380, 80}, kCream);
+  Label(shake->GetObject(), "Text", StringMgr::Get("摇一摇礼物"), 32, kCentre, {10, 0}, {320, 80}, kCream);
   Picture(shake->GetObject(), "Gift", RewardArt::Find("GiftBox"), {1, 0.5f}, {-56, 4}, {76, 80});
   shake->GetObject()->AddComponent<ShakePhoneEvent>();
   ClickAction::Bind(shake, [result] { result->OnClickShakePhonePanel(); });
