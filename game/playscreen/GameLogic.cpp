@@ -84,16 +84,22 @@ bool GameLogic::LoadBoardCode(const std::string& code, std::string* error) {
   return true;
 }
 
-bool GameLogic::LoadDaily(const DailyPuzzle::Date& date, std::string* error) {
+std::optional<PlayRequest> GameLogic::CheckDaily(const DailyPuzzle::Date& date, std::string* error) {
   const std::string code = DailyRecord::CodeOf(date);
   if (code.empty()) {
     if (error) *error = "no daily puzzle for " + DailyPuzzle::Text(date);
-    return false;
+    return std::nullopt;
   }
   auto request = CheckCode(code, error);
-  if (!request) return false;
+  if (!request) return std::nullopt;
   request->mKind = PlayRequest::EKind::Daily;
   request->mDate = date;
+  return request;
+}
+
+bool GameLogic::LoadDaily(const DailyPuzzle::Date& date, std::string* error) {
+  auto request = CheckDaily(date, error);
+  if (!request) return false;
   Load(std::move(*request));
   return true;
 }

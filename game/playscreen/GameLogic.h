@@ -68,6 +68,8 @@ class GameLogic : public LogicStateMachine {
   // The request of a code (its solution searched for as far as a load can
   // wait); nothing, with the reason for the player, when it must be refused.
   static std::optional<PlayRequest> CheckCode(const std::string& code, std::string* error);
+  // The same for the daily puzzle of a date, made and kept the first time.
+  static std::optional<PlayRequest> CheckDaily(const DailyPuzzle::Date& date, std::string* error);
   // Loads the scene "Game" for a request checked already.
   static void Load(PlayRequest request);
   // The same request again, from its start (restart, play again).

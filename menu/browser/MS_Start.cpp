@@ -13,6 +13,7 @@
 #include "game/playscreen/LogicStateMachine.h"
 #include "menu/browser/ContinueGame.h"
 #include "menu/browser/MenuMgr.h"
+#include "menu/title/DailyPuzzlePanel.h"
 #include "game/playscreen/DailyRecord.h"
 #include "game/playscreen/GameLogic.h"
 #include "engine/platform/Clipboard.h"
@@ -25,6 +26,7 @@
 void MS_Start::OnCreated() {
   if (m_HelpUI) m_HelpUI->Hide();
   if (m_QuitPrompt) m_QuitPrompt->Hide();
+  if (m_DailyPanel) m_DailyPanel->OnCloseBtn();
 }
 
 void MS_Start::OnShown() {
@@ -66,7 +68,9 @@ void MS_Start::OnDailyAwardBtn() {
 
 void MS_Start::OnDailyPuzzleBtn() {
   std::string error;
-  if (!GameLogic::LoadDaily(DailyRecord::Today(), &error)) GameTipMgr::AddTextTip(StringMgr::Get("每日谜题"), error);
+  if (m_DailyPanel && !m_DailyPanel->Open(DailyRecord::Today(), &error)) {
+    GameTipMgr::AddTextTip(StringMgr::Get("每日谜题"), error);
+  }
 }
 
 void MS_Start::OnShopBtn() { ShopMgr::Show(); }
@@ -107,6 +111,8 @@ void MS_Start::OnUpdate() {
   if (!input.IsKeyDown("Escape") || MenuMgr::EscapeTakenByOverlay()) return;
   if (m_HelpUI && m_HelpUI->IsShownSelf()) {
     OnHelpUICloseBtn();
+  } else if (m_DailyPanel && m_DailyPanel->IsOpen()) {
+    m_DailyPanel->OnCloseBtn();
   } else if (m_QuitPrompt && m_QuitPrompt->IsShownSelf()) {
     OnKeepPlayingBtn();
   } else if (m_QuitPrompt) {

@@ -9,6 +9,7 @@
 namespace Engine {
 class Object;
 }
+class DailyPuzzlePanel;
 
 // The title screen: the play button, the shop, the daily award and the
 // help. Escape asks whether to leave the game.
@@ -18,13 +19,14 @@ class MS_Start : public LogicStateBase {
   Engine::Object* m_HelpUI = nullptr;
   // The "leave the game?" prompt.
   Engine::Object* m_QuitPrompt = nullptr;
+  DailyPuzzlePanel* m_DailyPanel = nullptr;
   // The scene's buttons wired to the handlers, for as long as the state lives.
   std::vector<Engine::Subscription> mWiring;
 
   void OnInfoBtn();
   void OnHelpUICloseBtn();
   void OnDailyAwardBtn();
-  // Plays today's daily puzzle.
+  // Opens today's daily puzzle on its panel.
   void OnDailyPuzzleBtn();
   // Opens the shop.
   void OnShopBtn();

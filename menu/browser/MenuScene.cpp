@@ -21,6 +21,7 @@
 #include "menu/browser/HideOnFirstRun.h"
 #include "menu/browser/MS_Level.h"
 #include "menu/browser/MS_Start.h"
+#include "menu/title/DailyPuzzlePanel.h"
 #include "menu/title/MenuArt.h"
 #include "menu/browser/MenuMgr.h"
 #include "menu/browser/MenuPrefabs.h"
@@ -196,6 +197,33 @@ void BuildHelp(Object* canvas, MS_Start* state) {
                              {0, -210}, {280, 80});
   state->mWiring.push_back(close->onClick.Connect([state] { state->OnHelpUICloseBtn(); }));
   state->m_HelpUI = help;
+}
+
+// Today's puzzle before it is played: what a player reads out or shares.
+void BuildDailyPanel(Object* canvas, MS_Start* state) {
+  Object* panel = nullptr;
+  Object* dialog = BuildPanelDialog(canvas, "DailyPuzzlePanel", {560, 600}, &panel);
+  auto* daily = dialog->AddComponent<DailyPuzzlePanel>();
+  auto line = [&](const char* name, const std::string& text, float size, float y) {
+    Text* label = UiFactory::CreateText(panel, name, text, size, kCentre, {0, y}, {500, size + 20});
+    label->mColor = kInk;
+    return label;
+  };
+  line("Title", StringMgr::Get("每日谜题"), 44, 222);
+  daily->m_DateText = line("Date", "", 34, 150);
+  daily->m_ParText = line("Par", "", 30, 90);
+  daily->m_StreakText = line("Streak", "", 30, 40);
+  daily->m_CodeText = line("Code", "", 30, -30);
+  Button* copy = TextButton(panel, "DailyCopyButton", "Sprites/UI/ButtonBlue", StringMgr::Get("复制按钮"), kCentre,
+                            {0, -100}, {200, 64});
+  Button* close = TextButton(panel, "DailyCloseButton", "Sprites/UI/ButtonBlue", StringMgr::Get("关闭按钮"), kBottom,
+                             {-128, 60}, {230, 76});
+  Button* play = TextButton(panel, "DailyPlayButton", "Sprites/UI/Button", StringMgr::Get("开始游戏"), kBottom,
+                            {128, 60}, {230, 76});
+  daily->mWiring.push_back(copy->onClick.Connect([daily] { daily->OnCopyBtn(); }));
+  daily->mWiring.push_back(close->onClick.Connect([daily] { daily->OnCloseBtn(); }));
+  daily->mWiring.push_back(play->onClick.Connect([daily] { daily->OnPlayBtn(); }));
+  state->m_DailyPanel = daily;
 }
 
 void BuildQuitPrompt(Object* canvas, MS_Start* state) {
@@ -383,6 +411,7 @@ void MenuScene::Build() {
   BuildUnlockPanel(dialogs, level);
   BuildHelp(dialogs, start);
   BuildQuitPrompt(dialogs, start);
+  BuildDailyPanel(dialogs, start);
   level->m_LevelUI = levelUI->GetObject();
   start->m_StartUI->Hide();
   levelUI->GetObject()->Hide();

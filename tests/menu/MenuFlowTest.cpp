@@ -3,6 +3,10 @@
 #include <iterator>
 
 #include "data/catalogue/Category.h"
+#include "data/tables/TipText.h"
+#include "engine/platform/Clipboard.h"
+#include "game/playscreen/DailyRecord.h"
+#include "menu/title/DailyPuzzlePanel.h"
 #include "data/catalogue/GroupType.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -368,4 +372,40 @@ TEST(MenuFlow, TheGameScreenNamesACodeBoardOrTheDailysDateInsteadOfAPack) {
     EXPECT_FALSE(info->m_LeftButton->GetObject()->IsShownSelf()) << "nor are its neighbours";
     EXPECT_FALSE(info->m_RightButton->GetObject()->IsShownSelf());
   }
+}
+
+TEST(MenuFlow, TheDailyPanelShowsTodaysPuzzleToShareBeforeItIsPlayed) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  const DailyRecord::Date today = DailyRecord::Today();
+  const std::string code = DailyRecord::CodeOf(today);
+  ASSERT_FALSE(code.empty());
+  f.Tap(Object::Find("DailyPuzzleButton"));
+  f.game.RunFrames(2);
+  auto* panel = Object::FindObjectOfType<DailyPuzzlePanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->IsOpen());
+  EXPECT_EQ(panel->m_DateText->mText, DailyPuzzle::Text(today));
+  EXPECT_EQ(panel->m_ParText->mText, TipText::Get("谜题最少步数", DailyPuzzle::Build(today).mMoves));
+  EXPECT_EQ(panel->m_StreakText->mText, TipText::Get("连胜天数", 0));
+  EXPECT_EQ(panel->m_CodeText->mText, code);
+  f.Tap(Object::Find("DailyCopyButton"));
+  f.game.RunFrames(1);
+  EXPECT_EQ(Clipboard::Text(), code);
+  EXPECT_EQ(Object::Find("GameStandIn"), nullptr) << "nothing is played before Play";
+
+  f.game.PressKey("Escape");
+  f.game.RunFrames(2);
+  EXPECT_FALSE(panel->IsOpen());
+  EXPECT_FALSE(MenuFixture::IsShown("QuitPrompt")) << "Escape closed the panel only";
+
+  f.Tap(Object::Find("DailyPuzzleButton"));
+  f.game.RunFrames(2);
+  f.Tap(Object::Find("DailyPlayButton"));
+  ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
+  const auto* request = std::any_cast<PlayRequest>(&SceneManager::Current().GetActiveSceneArgument());
+  ASSERT_NE(request, nullptr);
+  EXPECT_TRUE(request->IsDaily());
+  EXPECT_EQ(request->mCode, code);
+  EXPECT_EQ(request->mDate, today);
 }

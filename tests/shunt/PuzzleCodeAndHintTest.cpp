@@ -5,6 +5,8 @@
 
 #include "app/shunt-tool/commands/ToolRunner.h"
 #include "board/PuzzleCode.h"
+#include "game/playscreen/DailyRecord.h"
+#include "solver/DailyPuzzle.h"
 #include "solver/HintSearch.h"
 #include "tests/shunt/ScriptedGameFixture.h"
 
@@ -80,4 +82,36 @@ TEST_F(PuzzleCodeAndHintTest, ALevelsCodeOpensWithBoardAndItsResultIsKeptPerCode
 TEST_F(PuzzleCodeAndHintTest, ABadCodeIsRefusedWithItsReason) {
   EXPECT_EQ(Run({"--board", "1FF"}, "wait 1\n"), 2);
   EXPECT_NE(err.str().find("shunt: --board 1FF: the board has no red block"), std::string::npos) << err.str();
+}
+
+TEST_F(PuzzleCodeAndHintTest, TodaysPuzzleOpensOnItsPanelAndItsWinAndStreakOutliveTheGame) {
+  const DailyPuzzle::Result today = DailyPuzzle::Build(DailyRecord::Today());
+  ASSERT_TRUE(today.mBoard);
+  // A new player meets the square block's lesson on the first board that has one.
+  bool square = false;
+  for (const auto& block : today.mBoard->BlockDic()) square = square || block.Type() == GlobalDefine::EBlockType::SQ_2;
+  const std::string lesson = square ? "wait-until-object CloseBtn 3\nwait 1  # the panel slides in\nclick-object CloseBtn\n" : "";
+  const std::string title =
+      "wait-until-object DailyPuzzleButton 20\n"
+      "click-object DailyPuzzleButton\n"
+      "wait-until-object DailyPlayButton 5\n";
+  ASSERT_EQ(Run({}, "wait-until-object ClaimButton 20\nclick-object ClaimButton\n" + title +
+                        "click-object DailyPlayButton\nwait-until-state Ready 5\n" + lesson +
+                        DragScript(*today.mBoard)),
+            0)
+      << err.str() << Report().dump();
+  auto report = Report();
+  EXPECT_EQ(report["code"], today.mCode);
+  EXPECT_EQ(report["result"], "Win");
+  EXPECT_EQ(report["stars"], 3);
+
+  // A new process on the same data: the award is claimed, the title comes
+  // first, and the panel reads the kept result.
+  ASSERT_EQ(Run({}, title + "wait 0.5\n"), 0) << err.str();
+  report = Report();
+  EXPECT_EQ(report["scene"], "Menu");
+  EXPECT_EQ(report["daily"], (nlohmann::json{{"date", DailyPuzzle::Text(DailyRecord::Today())},
+                                             {"streak", 1},
+                                             {"moves", today.mMoves},
+                                             {"stars", 3}}));
 }

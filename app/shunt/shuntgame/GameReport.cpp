@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/boardview/Board.h"
+#include "game/playscreen/DailyRecord.h"
 #include "game/playscreen/GS_Game.h"
 #include "game/playscreen/GameLogic.h"
 #include "game/playscreen/PlayOnScreen.h"
@@ -27,6 +28,12 @@ std::string GameReport::ToJson(const std::vector<std::string>& errors) {
   report["level"] = logic && GameLogic::mCurLevelData ? json(GameLogic::mCurLevelData->LevelID()) : json(nullptr);
   report["code"] = logic && logic->mPlay ? json(logic->CurBoardCode()) : json(nullptr);
   report["moves"] = GS_Game::mInstance ? json(GS_Game::mInstance->CurMoves()) : json(nullptr);
+  // What the player keeps of today's puzzle, read back from the preferences.
+  const DailyRecord::Date today = DailyRecord::Today();
+  report["daily"] = {{"date", DailyPuzzle::Text(today)},
+                     {"streak", DailyRecord::Streak(today)},
+                     {"moves", DailyRecord::Moves(today)},
+                     {"stars", DailyRecord::Stars(today)}};
   const bool won = logic && logic->mGameResult == GameLogic::EGameResult::Win;
   if (logic) {
     static const char* const kResults[] = {"NotYet", "Win", "Lose"};
