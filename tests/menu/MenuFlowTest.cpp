@@ -24,6 +24,7 @@
 #include "rewards/gifts/OnlineTimeRewardPrefab.h"
 #include "rewards/shop/ShopMgr.h"
 #include "services/GlobalObjs.h"
+#include "services/tips/GameTipMgr.h"
 #include "tests/menu/MenuFixture.h"
 
 using namespace Engine;
@@ -323,12 +324,26 @@ TEST(MenuFlow, TheGameScreenNamesTheCategoryAndAnnouncesItAtItsFirstLevel) {
     EXPECT_TRUE(info->m_LeftButton->mInteractable);
     EXPECT_FALSE(info->m_RightButton->mInteractable) << level << ": the next level is not open yet";
   }
+  // A press on the locked arrow shakes it and says what opens the level.
+  auto* arrow = Object::FindObjectOfType<LevelInfoUI>()->m_RightButton->GetComponent<Engine::RectTransform>();
+  const float rest = arrow->mAnchoredPosition.x;
+  ASSERT_TRUE(MenuFixture::IsShown("LockedNextLevel"));
+  GameTipMgr* tips = GameTipMgr::mInstance;
+  ASSERT_TRUE(f.game.RunUntil([&] { return !tips->IsShowingTip() && tips->m_TipQueue.empty(); }, 60 * 30)) << "earlier tips gone";
+  f.Tap(Object::Find("LockedNextLevel"));
+  f.game.RunFrames(2);
+  EXPECT_NE(arrow->mAnchoredPosition.x, rest);
+  EXPECT_TRUE(MenuFixture::IsShown("TextOnlyTipPanel"));
+  f.game.RunFrames(30);
+  EXPECT_EQ(arrow->mAnchoredPosition.x, rest);
+  EXPECT_EQ(GlobalData::sCurLevel, 38) << "and plays nothing";
   Pass(37, 1, false);
   GameLogic::mCurLevelData = LevelCategoryPackMgr::GetLevel(37);
   GlobalData::sCurLevel = 37;
   f.game.BuildScene([] { GameScreenPieces::Build(); });
   f.game.RunFrames(1);
   EXPECT_TRUE(Object::FindObjectOfType<LevelInfoUI>()->m_RightButton->mInteractable) << "38 opens once 37 is passed";
+  EXPECT_FALSE(MenuFixture::IsShown("LockedNextLevel"));
   EXPECT_FALSE(MenuFixture::IsShown("NewCategoryBelt")) << "37 has a star now";
   GameLogic::mCurLevelData = LevelCategoryPackMgr::GetLevel(73);
   GlobalData::sCurLevel = 73;
