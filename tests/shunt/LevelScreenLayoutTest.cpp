@@ -5,9 +5,6 @@
 
 #include "app/shunt/shuntgame/SceneCatalog.h"
 #include "engine/headless/HeadlessGame.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "rewards/gifts/OnlineTimeChooseGiftPanel.h"
 #include "rewards/gifts/OnlineTimeGetGiftPanel.h"
 #include "rewards/gifts/OnlineTimeMainButton.h"
@@ -19,17 +16,9 @@
 #include "rewards/ads/AdManager.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/PlayFixture.h"
+#include "tests/shunt/ScreenPlaces.h"
 
 namespace {
-
-struct Place {
-  std::string name;
-  Engine::Rect rect;  // screen pixels, top-left origin
-};
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
 
 // The level screen as the game builds it, with the pieces and services the
 // other scenes add to it.
@@ -41,37 +30,18 @@ class LevelScreenLayout : public GameEnvironment, public ::testing::Test {
     game.RunFrames(1);
   }
 
-  static void AddPlace(std::vector<Place>& places, Engine::Object* object) {
-    if (!object->IsShownInHierarchy()) return;
-    auto* rect = object->GetComponent<Engine::RectTransform>();
-    Engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-    if (canvas) places.push_back({object->GetName(), canvas->ToScreen(rect->GetCanvasRect())});
-  }
-
-  // Every control a press can reach under `root` (shown, interactable
-  // buttons; all of the screen without a root) and the floating gift, which
-  // floats over every panel. A tip passes over the screen for a few seconds
-  // and is left out.
-  static std::vector<Place> Controls(Engine::Object* root = nullptr) {
-    std::vector<Place> places;
-    for (Engine::Button* button : Engine::Object::FindObjectsOfType<Engine::Button>()) {
-      Engine::Object* object = button->GetObject();
-      if (!button->mInteractable || object->GetName() == "TextIconTipPanel") continue;
-      if (root && !IsUnder(object, root)) continue;
-      AddPlace(places, object);
+  // Every control a press can reach under `root` (all of the screen without
+  // a root) and the floating gift, which floats over every panel.
+  static std::vector<ScreenPlace> Controls(Engine::Object* root = nullptr) {
+    std::vector<ScreenPlace> places = ControlsOnScreen(root);
+    if (!root) return places;
+    for (auto* gift : Engine::Object::FindObjectsOfType<OnlineTimeMainButton>()) {
+      if (ScreenPlace place; PlaceOf(gift->GetObject(), place)) places.push_back(place);
     }
-    for (auto* gift : Engine::Object::FindObjectsOfType<OnlineTimeMainButton>()) AddPlace(places, gift->GetObject());
     return places;
   }
 
-  static bool IsUnder(const Engine::Object* object, const Engine::Object* root) {
-    for (; object; object = object->GetParent()) {
-      if (object == root) return true;
-    }
-    return false;
-  }
-
-  static Place BoardPlace(Engine::Vector2 screen) {
+  static ScreenPlace BoardPlace(Engine::Vector2 screen) {
     Board* board = GameLogic::mInstance->mBoard;
     const float half = (BoardPrefabs::kInnerSize + 2 * BoardPrefabs::kBorder) / 2 * board->GetObject()->GetLocalScale().x;
     const Engine::Vector3 centre = board->GetObject()->GetPosition();
@@ -83,30 +53,21 @@ class LevelScreenLayout : public GameEnvironment, public ::testing::Test {
   // No two places overlap and each is on the screen; a panel's card (given
   // apart, since it holds its own controls) is on the screen and clear of
   // the floating gift.
-  static void ExpectClear(Engine::Vector2 screen, const std::vector<Place>& places, Engine::Object* card = nullptr) {
-    for (size_t i = 0; i < places.size(); ++i) {
-      const Engine::Rect& r = places[i].rect;
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= screen.x && r.yMax() <= screen.y) << places[i].name << " is on the screen";
-      for (size_t j = i + 1; j < places.size(); ++j) {
-        EXPECT_FALSE(Overlap(r, places[j].rect)) << places[i].name << " and " << places[j].name;
-      }
-    }
+  static void ExpectClear(Engine::Vector2 screen, const std::vector<ScreenPlace>& places, Engine::Object* card = nullptr) {
+    EXPECT_EQ(LayoutFaults(places, screen), "");
     if (!card) return;
-    std::vector<Place> cards;
-    AddPlace(cards, card);
-    ASSERT_EQ(cards.size(), 1u) << card->GetName() << " is shown";
-    const Engine::Rect& c = cards[0].rect;
+    ScreenPlace shown;
+    ASSERT_TRUE(PlaceOf(card, shown)) << card->GetName() << " is shown";
+    const Engine::Rect& c = shown.rect;
     EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.xMax() <= screen.x && c.yMax() <= screen.y) << card->GetName() << " is on the screen";
     for (auto* gift : Engine::Object::FindObjectsOfType<OnlineTimeMainButton>()) {
-      std::vector<Place> floating;
-      AddPlace(floating, gift->GetObject());
-      if (!floating.empty()) {
-        EXPECT_FALSE(Overlap(c, floating[0].rect)) << card->GetName() << " and the floating gift";
+      if (ScreenPlace floating; PlaceOf(gift->GetObject(), floating)) {
+        EXPECT_FALSE(Overlap(c, floating.rect)) << card->GetName() << " and the floating gift";
       }
     }
   }
 
-  static std::string Names(const std::vector<Place>& places) {
+  static std::string Names(const std::vector<ScreenPlace>& places) {
     std::string names;
     for (const auto& place : places) names += place.name + " ";
     return names;
@@ -148,7 +109,7 @@ TEST_F(LevelScreenLayout, NoTwoControlsOverlapAtAnyShapeTheGameShows) {
   for (Engine::Vector2 screen : kShapes) {
     SCOPED_TRACE(ShapeName(screen));
     PlayLevel(screen, 2);
-    std::vector<Place> places = Controls();
+    std::vector<ScreenPlace> places = Controls();
     places.push_back(BoardPlace(screen));
     ASSERT_GE(places.size(), 8u) << Names(places);
     ExpectClear(screen, places);
@@ -163,7 +124,7 @@ TEST_F(LevelScreenLayout, ThePauseAndHelpPanelsStayClearOfEachOtherAndOfTheFloat
     HelpPanel* help = Find<HelpPanel>();
     ASSERT_TRUE(help && help->GetObject()->IsShownInHierarchy()) << "the first level with help";
     game.RunFrames(30);
-    const std::vector<Place> helpControls = Controls(help->GetObject()->GetParent());
+    const std::vector<ScreenPlace> helpControls = Controls(help->GetObject()->GetParent());
     EXPECT_GE(helpControls.size(), 2u) << Names(helpControls);
     ExpectClear(screen, helpControls, help->GetObject());
     help->GetObject()->GetParent()->Hide();
@@ -171,7 +132,7 @@ TEST_F(LevelScreenLayout, ThePauseAndHelpPanelsStayClearOfEachOtherAndOfTheFloat
     GS_Game::mInstance->OnPauseBtn();
     game.RunFrames(30);
     PauseUI* pause = Find<PauseUI>();
-    const std::vector<Place> pauseControls = Controls(pause->GetObject());
+    const std::vector<ScreenPlace> pauseControls = Controls(pause->GetObject());
     EXPECT_GE(pauseControls.size(), 5u) << Names(pauseControls);
     ExpectClear(screen, pauseControls, pause->m_PausePanel);
   }
@@ -188,13 +149,13 @@ TEST_F(LevelScreenLayout, TheWinScreenItsOfferAndItsGiftBoxStayClearOfEachOther)
     GS_Result* result = Find<GS_Result>();
     ASSERT_TRUE(game.RunUntil([result] { return result->m_Win_ShakeGiftPanel->IsShownSelf(); }, 600));
     game.RunFrames(30);
-    const std::vector<Place> winControls = Controls(result->m_ResultUI_Win);
+    const std::vector<ScreenPlace> winControls = Controls(result->m_ResultUI_Win);
     EXPECT_GE(winControls.size(), 5u) << Names(winControls);
     ExpectClear(screen, winControls, result->m_Win_Panel);
 
     result->OnClickShakePhonePanel();
     game.RunFrames(30);
-    const std::vector<Place> giftControls = Controls(result->m_Win_OpenGiftPanel);
+    const std::vector<ScreenPlace> giftControls = Controls(result->m_Win_OpenGiftPanel);
     EXPECT_GE(giftControls.size(), 3u) << Names(giftControls);
     ExpectClear(screen, giftControls, result->m_Win_OpenGiftPanel->FindChild("Card"));
     AdManager::mInstance->mCurAwardedAdMgr = nullptr;
@@ -212,13 +173,13 @@ TEST_F(LevelScreenLayout, TheFloatingGiftsPanelsStayClearOfEachOtherOverThePlayS
     mgr->mNextRewardCountDownTime = 0;
     mgr->OnClickTimeRewardMainBtn();
     game.RunFrames(30);
-    const std::vector<Place> boxes = Controls(mgr->m_ChooseGiftPanel->GetObject());
+    const std::vector<ScreenPlace> boxes = Controls(mgr->m_ChooseGiftPanel->GetObject());
     EXPECT_GE(boxes.size(), 4u) << Names(boxes);
     ExpectClear(screen, boxes);
     mgr->m_ChooseGiftPanel->GetObject()->Hide();
     mgr->m_GetItemPanel->GetObject()->Show();
     game.RunFrames(30);
-    const std::vector<Place> gift = Controls(mgr->m_GetItemPanel->GetObject());
+    const std::vector<ScreenPlace> gift = Controls(mgr->m_GetItemPanel->GetObject());
     EXPECT_GE(gift.size(), 2u) << Names(gift);
     ExpectClear(screen, gift);
     mgr->OnCloseGetItemPanelBtn();

@@ -121,6 +121,14 @@ TEST_F(MenuScreensLayout, TheTitleScreenItsDialogsAndTheShopKeepTheirControlsApa
     ShopMgr::Show();
     game.RunFrames(30);
     ExpectClean("shop", screen, Engine::Object::Find("Shop"), 2);
+    ShopMgr::mInstance->OnReturnBtn();
+    Engine::Object::Find("HelpUI")->Hide();
+    game.RunFrames(30);
+    game.PressKey("Escape");
+    game.RunFrames(30);
+    ASSERT_TRUE(Shown("QuitPrompt"));
+    ExpectClean("quit", screen, Engine::Object::Find("QuitPrompt"), 2);
+    Engine::Object::Find("QuitPrompt")->Hide();
   });
 }
 
