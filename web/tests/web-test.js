@@ -284,6 +284,23 @@ const tests = {
     await sleep(1000);
     assert.ok(await page.evaluate(() => window.shuntFrameTimes.length) > 10, "playing on when shown");
   },
+
+  // After a first visit the service worker holds the page: with the server
+  // gone, a reload still starts the game and opens the level.
+  async AReloadWithoutTheServerStartsFromTheServiceWorker(browser, base, server) {
+    const page = await open(browser, base, "?level=1&profile=offline" + Date.now(), PHONE);
+    await waitForBoard(page);
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+                               { timeout: 60000, polling: 200 });
+    server.close();
+    server.closeAllConnections();
+    const refused = await fetch(base + "index.html").then(() => false, () => true);
+    assert.ok(refused, "the server is gone");
+    await page.reload({ waitUntil: "load" });
+    assert.ok(await page.evaluate(() => !!document.getElementById("canvas")), "the page, not the browser's error page");
+    await waitForBoard(page);
+    assert.ok(await page.evaluate(() => window.shuntFirstFrameAt > 0), "drawn offline");
+  },
 };
 
 async function main() {
@@ -296,7 +313,7 @@ async function main() {
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch();
   try {
-    await tests[name](browser, base);
+    await tests[name](browser, base, server);
     console.log(name + ": passed");
   } finally {
     await browser.close();
