@@ -14,11 +14,13 @@ const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 // Serves folder on the port (0: any free one); `sent` counts the bytes
 // written, compressed as a static host would when the browser accepts gzip.
 function serve(folder, port) {
+  // Relative to where the server was started, as a command line gives it.
+  const root = path.resolve(folder);
   const server = http.createServer((request, reply) => {
     const url = new URL(request.url, "http://127.0.0.1");
-    const file = path.join(folder, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ""));
+    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ""));
     const target = fs.existsSync(file) && fs.statSync(file).isDirectory() ? path.join(file, "index.html") : file;
-    if (!target.startsWith(path.resolve(folder)) || !fs.existsSync(target)) {
+    if (!target.startsWith(root) || !fs.existsSync(target)) {
       reply.writeHead(404);
       reply.end();
       return;

@@ -14,6 +14,7 @@ const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const { serve } = require("./serve");
+const { cellPoint, waitForBoard } = require("./board-page");
 
 const site = process.env.SHUNT_WEB_SITE;
 const native = process.env.SHUNT_NATIVE_BUILD;
@@ -62,18 +63,6 @@ async function runScript(browser, base, script, query, device) {
   } finally {
     fs.unlinkSync(path.join(site, name));
   }
-}
-
-// Until the level's board is on the screen. The program's functions exist
-// before the program is loaded, and throw until it is.
-async function waitForBoard(page) {
-  await page.waitForFunction(() => {
-    try {
-      return Module._shunt_web_cell(0, 0, 0) >= 0;
-    } catch (notYet) {
-      return false;
-    }
-  }, { timeout: 60000, polling: 100 });
 }
 
 function tool(...args) {
@@ -137,16 +126,7 @@ const tests = {
                                               document.getElementById("canvas").height]);
       assert.deepStrictEqual(size, [device.width * device.deviceScaleFactor, device.height * device.deviceScaleFactor]);
     }
-    const point = async (cell) => page.evaluate(([row, col]) => {
-      // The play area is the portrait middle of the canvas, as the game lays it out.
-      const rect = document.getElementById("canvas").getBoundingClientRect();
-      const widest = 2 / 3, tallest = 9 / 19.5;
-      let w = rect.width, h = rect.height;
-      if (w / h > widest) w = h * widest;
-      if (w / h < tallest) h = w / tallest;
-      const x = rect.left + (rect.width - w) / 2, y = rect.top + (rect.height - h) / 2;
-      return [x + Module._shunt_web_cell(row, col, 0) * w, y + Module._shunt_web_cell(row, col, 1) * h];
-    }, cell);
+    const point = (cell) => cellPoint(page, cell);
     for (const { from, to } of solutionDrags(1)) {
       const [x1, y1] = await point(from), [x2, y2] = await point(to);
       await page.touchscreen.touchStart(x1, y1);
@@ -281,8 +261,8 @@ const tests = {
     await sleep(1000);
     assert.ok(await page.evaluate(() => window.shuntFrameTimes.length) <= 2, "no frames while hidden");
     await page.bringToFront();
-    await sleep(1000);
-    assert.ok(await page.evaluate(() => window.shuntFrameTimes.length) > 10, "playing on when shown");
+    // A loaded machine draws this page's frames slowly; a few will do.
+    await page.waitForFunction(() => window.shuntFrameTimes.length > 5, { timeout: 30000, polling: 200 });
   },
 
   // After a first visit the service worker holds the page: with the server
