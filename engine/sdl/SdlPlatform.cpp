@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log/Log.h"
+#include "engine/sdl/LeakCheckedLibraries.h"
 
 namespace Engine {
 namespace {
@@ -34,6 +35,7 @@ SdlPlatform::~SdlPlatform() {
   if (--gUsers > 0) return;
   IMG_Quit();
   if (TTF_WasInit()) TTF_Quit();
+  LeakCheckedLibraries::Keep();
   SDL_Quit();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/LeakCheckedLibraries.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlOverlay.h"
 #include "engine/sdl/WindowFrame.h"
@@ -42,6 +43,8 @@ SdlWindowBackend::~SdlWindowBackend() {
   if (FrameSource::Current() == this) FrameSource::SetCurrent(nullptr);
   Clipboard::Connect(nullptr, nullptr);
   mDrawer.reset();
+  // Before the renderer and the window take the GL driver with them.
+  LeakCheckedLibraries::Keep();
   if (mRenderer) SDL_DestroyRenderer(mRenderer);
   mFrame.reset();
 }
