@@ -62,9 +62,11 @@ void GameScreenPieces::Build() {
   lockedNotice->m_TextRef = "关卡未开提示";
   info->m_LockedNextLevel = locked->GetObject();
 
-  // Tips hang below the level's title, between the pause button and the
-  // column of the camera and the floating gift, over the stars and moves.
-  RectTransform* lane = UiFactory::CreateRect(root, "TipLane", {0.5f, 1}, {0, -84 - kTipLaneHeight / 2}, {376, kTipLaneHeight});
+  // Tips hang below the level's title, between the pause button (to 100)
+  // and the column of the camera and the floating gift (from 516), over the
+  // stars and moves.
+  RectTransform* lane =
+      UiFactory::CreateRect(root, "TipLane", {0.5f, 1}, {(108 + 508) / 2.0f - 320, -84 - kTipLaneHeight / 2}, {400, kTipLaneHeight});
   lane->GetObject()->AddComponent<TipLane>();
 
   RectTransform* notice = UiFactory::CreateRect(root, "NewCategoryNotice", kCentre, {}, {});

@@ -25,7 +25,7 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 kTop{0.5f, 1};
-constexpr float kIconColumn = 110;
+constexpr float kIconColumn = 100;
 constexpr float kHeight = GameTipMgr::kPanelHeight;
 const Engine::Color kTitleColor = Engine::Color::FromBytes(0x7A, 0x3E, 0x12);
 const Engine::Color kTextColor = Engine::Color::FromBytes(0x4A, 0x3C, 0x34);
@@ -63,7 +63,7 @@ Panel* CreatePanel(Object* lane, const char* name) {
 Engine::Text* CreateLabel(Object* panel, const char* name, float size, float anchorY, float left, float y, float height,
                           Engine::Color color) {
   Engine::Text* text = UiFactory::CreateText(panel, name, "", size, kTop, {}, {});
-  StretchAcross(text->GetRectTransform(), anchorY, left, 20, y, height);
+  StretchAcross(text->GetRectTransform(), anchorY, left, 16, y, height);
   text->mColor = color;
   return text;
 }
