@@ -9,8 +9,8 @@
 #include "editor/EditorTexts.h"
 #include "editor/MapEditor.h"
 #include "engine/core/Input.h"
-#include "engine/render/Sprite.h"
 #include "engine/imgui/ImGuiLayer.h"
+#include "engine/render/Sprite.h"
 #include "game/boardview/BlockDragInfo.h"
 #include "game/boardview/BlockPicker.h"
 
@@ -126,7 +126,8 @@ void EditorPanels::DrawEditorPanel(MapEditor& editor) {
   ImGui::SetNextItemWidth(90);
   ImGui::InputInt((Text(T::kCol) + "##col").c_str(), &mAddCol);
   if (!free || !hasBoard) ImGui::BeginDisabled();
-  if (ImGui::Button(Text(T::kAddAtCell).c_str(), ImVec2(-1, 0)) && mAddRow >= 0 && mAddCol >= 0 && mAddRow < 256 && mAddCol < 256) {
+  if (ImGui::Button(Text(T::kAddAtCell).c_str(), ImVec2(-1, 0)) && mAddRow >= 0 && mAddCol >= 0 && mAddRow < 256 &&
+      mAddCol < 256) {
     editor.AddBlockAt(static_cast<uint8_t>(mAddRow), static_cast<uint8_t>(mAddCol));
   }
   if (!free || !hasBoard) ImGui::EndDisabled();

@@ -16,13 +16,22 @@ std::string EditorTexts::DiscardQuestion(uint16_t levelID) { return TipText::Fil
 
 std::vector<std::string_view> EditorTexts::All() {
   std::vector<std::string_view> refs = {
-      kNoLevel,     kLevelName,    kNoType,       kNotPlaying,     kUnsaved,     kDiscardQuestion, kLevelPrompt,
-      kCommandPrompt, kCalculating, kTitle,        kTargetMoves,    kBlocks,      kPlacing,         kPlacingHint,
-      kNew,         kOpen,         kSave,         kUndo,           kBuild,       kCommand,         kBlockType,
-      kRedBlock,    kAddByDrag,    kRow,          kCol,            kAddAtCell,   kDeleteSelected,  kDetailLog,
-      kBuiltChain,  kStart,        kStop,         kPreview,        kHelp,        kDiscard,         kKeepEditing,
-      kOk,          kCancel,       kInput,        kLog,            kClear,       kArrowKeys,       kArrowKeysHelp,
-      kClickBlock,  kClickBlockHelp, kConfirmHelp, kHelpHelp,      kHelpBody,
+      kNoLevel,     kLevelName,      kNoType,
+      kNotPlaying,  kUnsaved,        kDiscardQuestion,
+      kLevelPrompt, kCommandPrompt,  kCalculating,
+      kTitle,       kTargetMoves,    kBlocks,
+      kPlacing,     kPlacingHint,    kNew,
+      kOpen,        kSave,           kUndo,
+      kBuild,       kCommand,        kBlockType,
+      kRedBlock,    kAddByDrag,      kRow,
+      kCol,         kAddAtCell,      kDeleteSelected,
+      kDetailLog,   kBuiltChain,     kStart,
+      kStop,        kPreview,        kHelp,
+      kDiscard,     kKeepEditing,    kOk,
+      kCancel,      kInput,          kLog,
+      kClear,       kArrowKeys,      kArrowKeysHelp,
+      kClickBlock,  kClickBlockHelp, kConfirmHelp,
+      kHelpHelp,    kHelpBody,
   };
   for (const auto& binding : EditorKeyBindings::All()) refs.push_back(binding.action);
   return refs;

@@ -194,8 +194,7 @@ void MapEditor::UnlessDirty(std::function<void()> action) {
     return;
   }
   Log::Warning(kUnsavedText);
-  mPendingConfirmation =
-      Confirmation{EditorTexts::DiscardQuestion(mCurLevelID), std::move(action)};
+  mPendingConfirmation = Confirmation{EditorTexts::DiscardQuestion(mCurLevelID), std::move(action)};
 }
 
 std::optional<uint16_t> MapEditor::ReadLevelIDText(const std::string& text) {
@@ -521,8 +520,8 @@ void MapEditor::OnDetailLogToggle(bool value) {
 
 void MapEditor::InputCmd() {
   EditorInput::Show(
-      EditorTexts::Get(EditorTexts::kCommandPrompt) + kCommandTokens, [this](const std::string& text) { RunCommand(text); },
-      nullptr);
+      EditorTexts::Get(EditorTexts::kCommandPrompt) + kCommandTokens,
+      [this](const std::string& text) { RunCommand(text); }, nullptr);
 }
 
 void MapEditor::RunCommand(const std::string& typed) {

@@ -11,7 +11,6 @@
 #ifdef SHUNT_LEAK_CHECKED
 #include <dlfcn.h>
 #include <link.h>
-
 #include <string>
 #include <vector>
 #endif
@@ -23,7 +22,8 @@ void LeakCheckedLibraries::Keep() {
   std::vector<std::string> names;
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* out) {
-        if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        if (info->dlpi_name && *info->dlpi_name)
+          static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
         return 0;
       },
       &names);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,6 @@ class MapEditorFixture : public ::testing::Test {
   }
   void Create(uint16_t id) { editor->CreateLevelFromText(std::to_string(id)); }
   void Open(uint16_t id) { editor->OpenLevelFromText(std::to_string(id)); }
-
 
   bool RunUntilDone(const std::function<bool()>& condition) { return mGame.RunUntilWorkers(condition); }
 

@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <filesystem>
-#include <map>
-
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <map>
 
 #include "editor/BatchLevelTools.h"
 #include "editor/EditorTexts.h"
