@@ -21,12 +21,15 @@
 #include "menu/browser/UnlockPanel.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/award/AwardMgr.h"
+#include "rewards/shop/DemoStore.h"
+#include "rewards/shop/IAPManager.h"
 #include "rewards/shop/ShopMgr.h"
 #include "rewards/shop/StoreSettings.h"
 #include "data/tables/VersionInfo.h"
 #include "services/progress/GlobalData.h"
 #include "services/tips/GameTipMgr.h"
 #include "services/tips/TextIconTipPanel.h"
+#include "game/boardview/BlockPicker.h"
 #include "game/playscreen/GameLogic.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/shunt/ScreenPlaces.h"
@@ -144,6 +147,14 @@ TEST_F(PurchaseShopLayout, TheThreeHintPacksKeepTheirControlsApart) {
     ShopMgr::Show();
     game.RunFrames(30);
     ExpectClean("shop-purchase", screen, Engine::Object::Find("Shop"), 4);
+    // The demo store's question over the shop.
+    IAPManager::BuyIAP(IAPManager::GetIApID("中道具包"));
+    game.RunFrames(5);
+    ASSERT_TRUE(Shown("DemoStoreDialog"));
+    ExpectClean("demo-store", screen, Engine::Object::Find("DemoStoreDialog"), 2);
+    Engine::Object::FindObjectOfType<DemoStore>()->OnCancelBtn();
+    ShopMgr::mInstance->OnReturnBtn();
+    game.RunFrames(30);
   });
 }
 
@@ -245,6 +256,13 @@ TEST_P(TipPlacement, ATipNeverCoversAControlOrATitle) {
     GameLogic::LoadLevel(1);
     ASSERT_TRUE(game.RunUntil([] { return GameLogic::mInstance && GameLogic::mInstance->CurStateName() == "Game"; }, 120));
     ExpectTipClear("level", screen, {"LevelText"});
+    // The win screen, where every pass brings the ten-level task's progress tip.
+    for (const auto& move : GameLogic::mInstance->mBoard->mBoardData->mBoardMoves->mBlockMoveDataList) {
+      ASSERT_TRUE(BlockPicker::SlideBlock(move.mBlockID, move.mMoveDir, move.mStep));
+    }
+    ASSERT_TRUE(game.RunUntil([] { return GameLogic::mInstance->CurStateName() == "Result"; }, 240));
+    game.RunFrames(120);
+    ExpectTipClear("win", screen, {"LevelText"});
   });
 }
 
