@@ -33,7 +33,7 @@ TEST_F(SmallComponentsTest, ObjectsFollowTheirControllerAndACloseButtonHidesItsP
     Object* second = Object::Create("Second");
     second->Hide();
     controller = Object::Create("Controller");
-    controller->AddComponent<ControlObjectActive>()->objects = {first, second, nullptr};
+    controller->AddComponent<ControlObjectActive>()->objects = {first->GetRef(), second->GetRef(), {}};
 
     UiFactory::CreateEventSystem();
     Object* canvas = UiFactory::CreateCanvas("Canvas")->GetObject();
@@ -50,6 +50,12 @@ TEST_F(SmallComponentsTest, ObjectsFollowTheirControllerAndACloseButtonHidesItsP
   EXPECT_FALSE(Object::Find("Second")->IsShownSelf());
   controller->Show();
   EXPECT_TRUE(Object::Find("Second")->IsShownSelf());
+  // One of them gone: the controller skips it, here and when the scene goes.
+  Object::Destroy(Object::Find("First"));
+  game.RunFrames(1);
+  controller->Hide();
+  EXPECT_FALSE(Object::Find("Second")->IsShownSelf());
+  controller->Show();
 
   game.Tap(ElementPoint(close->GetObject()));
   EXPECT_FALSE(panel->IsShownSelf());

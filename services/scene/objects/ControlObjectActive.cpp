@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 
 void ControlObjectActive::OnShown() {
-  for (Engine::Object* object : objects) {
-    if (object) object->Show();
+  for (const auto& ref : objects) {
+    if (Engine::Object* object = ref.Get()) object->Show();
   }
 }
 
 void ControlObjectActive::OnHidden() {
-  for (Engine::Object* object : objects) {
-    if (object && !object->IsDying()) object->Hide();
+  for (const auto& ref : objects) {
+    if (Engine::Object* object = ref.Get(); object && !object->IsDying()) object->Hide();
   }
 }
