@@ -210,12 +210,13 @@ void BuildDailyPanel(Object* canvas, MS_Start* state) {
     return label;
   };
   line("Title", StringMgr::Get("每日谜题"), 44, 222);
-  daily->m_DateText = line("Date", "", 34, 150);
-  daily->m_ParText = line("Par", "", 30, 90);
-  daily->m_StreakText = line("Streak", "", 30, 40);
-  daily->m_CodeText = line("Code", "", 30, -30);
+  daily->m_DateText = line("Date", "", 34, 160);
+  daily->m_ParText = line("Par", "", 30, 106);
+  daily->m_StreakText = line("Streak", "", 30, 62);
+  daily->m_ResultText = line("Result", "", 30, 18);
+  daily->m_CodeText = line("Code", "", 30, -40);
   Button* copy = TextButton(panel, "DailyCopyButton", "Sprites/UI/ButtonBlue", StringMgr::Get("复制按钮"), kCentre,
-                            {0, -100}, {200, 64});
+                            {0, -105}, {200, 64});
   Button* close = TextButton(panel, "DailyCloseButton", "Sprites/UI/ButtonBlue", StringMgr::Get("关闭按钮"), kBottom,
                              {-128, 60}, {230, 76});
   Button* play = TextButton(panel, "DailyPlayButton", "Sprites/UI/Button", StringMgr::Get("开始游戏"), kBottom,

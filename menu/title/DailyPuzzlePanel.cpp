@@ -19,6 +19,10 @@ bool DailyPuzzlePanel::Open(const DailyPuzzle::Date& date, std::string* error) {
                                            : std::string();
   }
   if (m_StreakText) m_StreakText->mText = TipText::Get("连胜天数", DailyRecord::Streak(DailyRecord::Today()));
+  if (m_ResultText) {
+    const int moves = DailyRecord::Moves(date);
+    m_ResultText->mText = moves > 0 ? TipText::Get("每日谜题已完成", moves) : std::string();
+  }
   if (m_CodeText) m_CodeText->mText = mRequest->mCode;
   GetObject()->Show();
   return true;

@@ -12,7 +12,8 @@ class Text;
 }
 
 // The daily puzzle before it is played: its date, its par, the player's
-// streak of days solved and its code, together so they can be read out or
+// streak of days solved, the player's result when it is solved already, and
+// its code, together so they can be read out or
 // shared, with buttons to play it, to copy the code and to close. It sits on
 // the panel's dialog object, which it shows and hides.
 class DailyPuzzlePanel : public Engine::Component {
@@ -20,6 +21,8 @@ class DailyPuzzlePanel : public Engine::Component {
   Engine::Text* m_DateText = nullptr;
   Engine::Text* m_ParText = nullptr;
   Engine::Text* m_StreakText = nullptr;
+  // The best result of the date, once solved; empty before.
+  Engine::Text* m_ResultText = nullptr;
   Engine::Text* m_CodeText = nullptr;
   std::vector<Engine::Subscription> mWiring;
 

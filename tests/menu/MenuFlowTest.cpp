@@ -404,6 +404,7 @@ TEST(MenuFlow, TheDailyPanelShowsTodaysPuzzleToShareBeforeItIsPlayed) {
   EXPECT_EQ(panel->m_ParText->mText, TipText::Get("谜题最少步数", DailyPuzzle::Build(today).mMoves));
   EXPECT_EQ(panel->m_StreakText->mText, TipText::Get("连胜天数", 0));
   EXPECT_EQ(panel->m_CodeText->mText, code);
+  EXPECT_EQ(panel->m_ResultText->mText, "") << "not solved yet";
   f.Tap(Object::Find("DailyCopyButton"));
   f.game.RunFrames(1);
   EXPECT_EQ(Clipboard::Text(), code);
@@ -414,8 +415,11 @@ TEST(MenuFlow, TheDailyPanelShowsTodaysPuzzleToShareBeforeItIsPlayed) {
   EXPECT_FALSE(panel->IsOpen());
   EXPECT_FALSE(MenuFixture::IsShown("QuitPrompt")) << "Escape closed the panel only";
 
+  DailyRecord::RecordWin(today, 40, 2);
   f.Tap(Object::Find("DailyPuzzleButton"));
   f.game.RunFrames(2);
+  EXPECT_EQ(panel->m_StreakText->mText, TipText::Get("连胜天数", 1));
+  EXPECT_EQ(panel->m_ResultText->mText, TipText::Get("每日谜题已完成", 40));
   f.Tap(Object::Find("DailyPlayButton"));
   ASSERT_TRUE(f.game.RunUntil([] { return Object::Find("GameStandIn") != nullptr; }, 10));
   const auto* request = std::any_cast<PlayRequest>(&SceneManager::Current().GetActiveSceneArgument());
