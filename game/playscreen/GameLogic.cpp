@@ -106,7 +106,7 @@ bool GameLogic::LoadDaily(const DailyPuzzle::Date& date, std::string* error) {
 
 void GameLogic::Load(PlayRequest request) {
   if (request.IsLevel()) {
-    // The spec's travelling level: the browser and the board's art read it.
+    // The level in play travels with the catalogue: the browser and the board's art read it.
     GlobalData::sCurLevel = request.mLevelID;
     mCurLevelData = LevelCategoryPackMgr::GetLevel(request.mLevelID);
   } else {
