@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,21 +21,10 @@
 // Erasing shifts the keys after the erased one back towards their home
 // slots, so no tombstones are left and a search stays as short as if the
 // erased key had never been inserted.
-//
-// A slot is as many bytes as the keys need (five for keys of up to 40
-// bits), not the whole integer: the wait for memory is what a probe costs,
-// and a smaller table keeps more of itself in the caches.
 template <typename Key>
 class ExactKeySet {
-  static_assert(std::endian::native == std::endian::little, "slots are cut from the low bytes of a key");
-
  public:
-  // Keys of at most `keyBits` bits.
-  explicit ExactKeySet(int keyBits = static_cast<int>(sizeof(Key) * 8))
-      : mWidth(std::clamp<size_t>((static_cast<size_t>(std::max(keyBits, 1)) + 7) / 8, 1, sizeof(Key))),
-        mMask(mWidth == sizeof(Key) ? ~Key{0} : (Key{1} << (8 * mWidth)) - 1) {
-    Reset(0);
-  }
+  ExactKeySet() { Reset(0); }
 
   // Empties the set and gives it room for `expected` keys. A table of the
   // right size is kept and cleared; otherwise the old one is freed before
@@ -46,7 +34,7 @@ class ExactKeySet {
     // keys come wastes no room.
     const size_t capacity = std::max<size_t>(1024, expected * 20 / 17 + 1);
     if (capacity == mCapacity) {
-      std::memset(mSlots, 0, mCapacity * mWidth);
+      std::memset(mSlots, 0, mCapacity * sizeof(Key));
     } else {
       Allocate(capacity);
     }
@@ -65,7 +53,7 @@ class ExactKeySet {
     __extension__ using Wide = unsigned __int128;
     return static_cast<size_t>((static_cast<Wide>(h) * mCapacity) >> 64);
   }
-  void Prefetch(size_t slot) const { __builtin_prefetch(mSlots + slot * mWidth, 1); }
+  void Prefetch(size_t slot) const { __builtin_prefetch(mSlots + slot, 1); }
 
   // True when the key was new; `slot` is SlotOf(key) taken since the last
   // Reset or growth.
@@ -75,11 +63,12 @@ class ExactKeySet {
       mHasZero = true;
       return added;
     }
+    Key* const slots = mSlots;
     for (;;) {
-      const Key held = At(slot);
+      const Key held = slots[slot];
       if (held == key) return false;
       if (held == 0) {
-        Put(slot, key);
+        slots[slot] = key;
         ++mSize;
         if (mSize * 20 > mCapacity * 17) Grow(mSize + 1);
         return true;
@@ -95,25 +84,23 @@ class ExactKeySet {
       mHasZero = false;
       return;
     }
+    Key* const slots = mSlots;
     for (;; slot = Next(slot)) {
-      const Key held = At(slot);
-      if (held == 0) return;
-      if (held == key) break;
+      if (slots[slot] == 0) return;
+      if (slots[slot] == key) break;
     }
     // Every key after the hole up to the next free slot stays only if its
     // home lies cyclically after the hole and no later than where it is;
     // otherwise a search for it would stop at the hole, so it moves there.
     size_t hole = slot;
-    for (size_t at = Next(hole);; at = Next(at)) {
-      const Key held = At(at);
-      if (held == 0) break;
-      const size_t home = SlotOf(held);
+    for (size_t at = Next(hole); slots[at] != 0; at = Next(at)) {
+      const size_t home = SlotOf(slots[at]);
       const bool stays = hole < at ? (hole < home && home <= at) : (hole < home || home <= at);
       if (stays) continue;
-      Put(hole, held);
+      slots[hole] = slots[at];
       hole = at;
     }
-    Put(hole, 0);
+    slots[hole] = 0;
     --mSize;
   }
   void Erase(Key key) { EraseAt(SlotOf(key), key); }
@@ -121,14 +108,14 @@ class ExactKeySet {
   bool Contains(Key key) const {
     if (key == 0) return mHasZero;
     for (size_t slot = SlotOf(key);; slot = Next(slot)) {
-      const Key held = At(slot);
+      const Key held = mSlots[slot];
       if (held == key) return true;
       if (held == 0) return false;
     }
   }
 
   size_t Size() const { return mSize + (mHasZero ? 1 : 0); }
-  size_t MemoryBytes() const { return mCapacity * mWidth; }
+  size_t MemoryBytes() const { return mCapacity * sizeof(Key); }
   // The most bytes held at once since construction, growth included (the
   // old and the new slots live side by side while keys move).
   size_t PeakBytes() const { return mPeakBytes; }
@@ -136,44 +123,33 @@ class ExactKeySet {
  private:
   size_t Next(size_t slot) const { return slot + 1 == mCapacity ? 0 : slot + 1; }
 
-  // A slot is read as a whole key from its first byte (the table has room
-  // for that past its last slot) and cut to its bytes; little-endian.
-  Key At(size_t slot) const {
-    Key key;
-    std::memcpy(&key, mSlots + slot * mWidth, sizeof(Key));
-    return key & mMask;
-  }
-  void Put(size_t slot, Key key) { std::memcpy(mSlots + slot * mWidth, &key, mWidth); }
-
   void Allocate(size_t capacity) {
     mMemory = TableMemory();
-    mMemory = TableMemory(capacity * mWidth + sizeof(Key));
-    mSlots = static_cast<uint8_t*>(mMemory.Data());
+    mMemory = TableMemory(capacity * sizeof(Key));
+    mSlots = static_cast<Key*>(mMemory.Data());
     mCapacity = capacity;
   }
 
   void Grow(size_t count) {
     TableMemory old = std::move(mMemory);
-    const uint8_t* const oldSlots = mSlots;
+    const Key* const oldSlots = mSlots;
     const size_t oldCapacity = mCapacity;
-    Allocate(std::max<size_t>(1024, count + count / 2));
-    NotePeak(oldCapacity * mWidth);
+    mMemory = TableMemory(std::max<size_t>(1024, count + count / 2) * sizeof(Key));
+    mSlots = static_cast<Key*>(mMemory.Data());
+    mCapacity = mMemory.Bytes() / sizeof(Key);
+    NotePeak(oldCapacity * sizeof(Key));
     for (size_t i = 0; i < oldCapacity; ++i) {
-      Key key;
-      std::memcpy(&key, oldSlots + i * mWidth, sizeof(Key));
-      key &= mMask;
+      const Key key = oldSlots[i];
       if (key == 0) continue;
       size_t slot = SlotOf(key);
-      while (At(slot) != 0) slot = Next(slot);
-      Put(slot, key);
+      while (mSlots[slot] != 0) slot = Next(slot);
+      mSlots[slot] = key;
     }
   }
   void NotePeak(size_t extra) { mPeakBytes = std::max(mPeakBytes, MemoryBytes() + extra); }
 
-  size_t mWidth;
-  Key mMask;
   TableMemory mMemory;
-  uint8_t* mSlots = nullptr;
+  Key* mSlots = nullptr;
   size_t mCapacity = 0;
   size_t mSize = 0;
   bool mHasZero = false;

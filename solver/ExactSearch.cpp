@@ -31,11 +31,7 @@ class Searcher {
   using Child = typename Expander::Child;
 
   Searcher(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits)
-      : mExpander(board, codec),
-        mCodec(codec),
-        mLimits(limits),
-        mLayers(std::max(codec.Bits(), 1)),
-        mSet(codec.Bits()) {
+      : mExpander(board, codec), mCodec(codec), mLimits(limits), mLayers(std::max(codec.Bits(), 1)) {
     // Room for every child of a batch: a block has one child per place it
     // could slide to along each axis.
     size_t most = 0;

@@ -8,16 +8,15 @@
 // Erasing shifts later keys back into the hole; a wrong shift loses a key
 // or leaves one where no search finds it. Many rounds at a high load, so
 // that clusters run across the end of the table, against an ordered set;
-// with whole keys and with slots of fewer bytes (keys then of that many
-// bits, so a slot's neighbour bytes must not leak into it), and through
-// growth from a table far too small.
+// with keys of all 64 bits and of few (so that erased keys are often
+// present), and through growth from a table far too small.
 TEST(ExactKeySet, EraseKeepsEveryOtherKeyFindableAtHighLoad) {
-  for (const int bits : {64, 40, 33, 17}) {
+  for (const int bits : {64, 17}) {
     SCOPED_TRACE(bits);
     std::mt19937_64 engine(5);
     const uint64_t mask = bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
     const auto random = [&] { return engine() & mask; };
-    ExactKeySet<uint64_t> set(bits);
+    ExactKeySet<uint64_t> set;
     std::set<uint64_t> expected;
     for (int round = 0; round < 40; ++round) {
       // The last round starts small and grows to hold every key.
