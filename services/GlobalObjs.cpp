@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "services/DontDestroy.h"
 #include "services/PlayerServices.h"
+#include "services/analytics/RateMgr.h"
 #include "services/events/EventMgr.h"
 #include "services/events/TaskScheduler.h"
 #include "services/tips/GameTipMgrPrefab.h"
@@ -44,6 +45,9 @@ const std::vector<GlobalObjs::Installer>& GlobalObjs::DefaultInstallers() {
 }
 
 Object* GlobalObjs::Create(const std::vector<Installer>& installers) {
+  // A run of the game begins with its long-lived services, and the rate
+  // prompt counts the menu entries of one run.
+  RateMgr::mMenuSceneEnterCount = 0;
   Object* global = Object::Create(kName);
   global->AddComponent<DontDestroy>();
   global->AddComponent<EventMgr>();

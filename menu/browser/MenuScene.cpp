@@ -32,6 +32,8 @@
 #include "menu/browser/UnlockPanel.h"
 #include "rewards/common/RewardArt.h"
 #include "rewards/shop/ShopPrefab.h"
+#include "services/analytics/RateMgr.h"
+#include "services/analytics/RatePanel.h"
 #include "services/sound/PlayButtonClickSound.h"
 #include "services/sound/SoundBtn.h"
 #include "services/tips/GameTipMgr.h"
@@ -227,18 +229,45 @@ void BuildDailyPanel(Object* canvas, MS_Start* state) {
   state->m_DailyPanel = daily;
 }
 
-void BuildQuitPrompt(Object* canvas, MS_Start* state) {
+// A question over the screen with two answers side by side.
+struct Question {
+  Object* dialog = nullptr;
   Object* panel = nullptr;
-  Object* prompt = BuildPanelDialog(canvas, "QuitPrompt", {560, 320}, &panel);
-  Text* question = UiFactory::CreateText(panel, "Question", StringMgr::Get("退出确认"), 34, kTop, {0, -95}, {460, 110});
+  Button* left = nullptr;
+  Button* right = nullptr;
+};
+
+Question BuildQuestion(Object* canvas, const std::string& name, float height, const char* text, float textSize,
+                       const char* leftName, const char* leftSprite, const char* leftLabel, const char* rightName,
+                       const char* rightSprite, const char* rightLabel) {
+  Question q;
+  q.dialog = BuildPanelDialog(canvas, name, {560, height}, &q.panel);
+  // The text's box grows with the panel; the answers keep to its foot.
+  const float extra = height - 320;
+  Text* question = UiFactory::CreateText(q.panel, "Question", StringMgr::Get(text), textSize, kTop,
+                                         {0, -95 - extra / 2}, {460, 110 + extra});
   question->mColor = kInk;
-  Button* quit = TextButton(panel, "QuitButton", "Sprites/UI/ButtonBlue", StringMgr::Get("退出"), kBottom, {-128, 70},
-                            {230, 76});
-  Button* stay = TextButton(panel, "KeepPlayingButton", "Sprites/UI/Button", StringMgr::Get("继续玩"), kBottom,
-                            {128, 70}, {230, 76});
-  state->mWiring.push_back(quit->onClick.Connect([state] { state->OnQuitBtn(); }));
-  state->mWiring.push_back(stay->onClick.Connect([state] { state->OnKeepPlayingBtn(); }));
-  state->m_QuitPrompt = prompt;
+  q.left = TextButton(q.panel, leftName, leftSprite, StringMgr::Get(leftLabel), kBottom, {-128, 70}, {230, 76});
+  q.right = TextButton(q.panel, rightName, rightSprite, StringMgr::Get(rightLabel), kBottom, {128, 70}, {230, 76});
+  return q;
+}
+
+void BuildQuitPrompt(Object* canvas, MS_Start* state) {
+  Question q = BuildQuestion(canvas, "QuitPrompt", 320, "退出确认", 34, "QuitButton", "Sprites/UI/ButtonBlue", "退出",
+                             "KeepPlayingButton", "Sprites/UI/Button", "继续玩");
+  state->mWiring.push_back(q.left->onClick.Connect([state] { state->OnQuitBtn(); }));
+  state->mWiring.push_back(q.right->onClick.Connect([state] { state->OnKeepPlayingBtn(); }));
+  state->m_QuitPrompt = q.dialog;
+}
+
+void BuildRatePrompt(Object* canvas) {
+  Question q = BuildQuestion(canvas, "RatePrompt", 360, "评价提示", 30, "RateButton", "Sprites/UI/Button", "评价按钮",
+                             "NotNowButton", "Sprites/UI/ButtonBlue", "以后再说");
+  q.panel->AddComponent<RatePanel>();
+  auto* mgr = Object::Create("RateMgr")->AddComponent<RateMgr>();
+  mgr->m_RateUI = q.dialog;
+  mgr->mWiring.push_back(q.left->onClick.Connect([mgr] { mgr->OnYesBtn(); }));
+  mgr->mWiring.push_back(q.right->onClick.Connect([mgr] { mgr->OnNoBtn(); }));
 }
 
 void BuildUpPanel(Object* levelUI, MS_Level* state) {
@@ -413,6 +442,7 @@ void MenuScene::Build() {
   BuildHelp(dialogs, start);
   BuildQuitPrompt(dialogs, start);
   BuildDailyPanel(dialogs, start);
+  BuildRatePrompt(dialogs);
   level->m_LevelUI = levelUI->GetObject();
   start->m_StartUI->Hide();
   levelUI->GetObject()->Hide();

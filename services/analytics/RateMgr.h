@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 
 namespace Engine {
 class Object;
@@ -23,6 +26,9 @@ class RateMgr : public Engine::Component {
   // Stores "IsRated" at once and opens the game's page in its store.
   void OnYesBtn();
   void OnNoBtn();
+
+  // The prompt's button connections, released with the scene.
+  std::vector<Engine::Subscription> mWiring;
 
  protected:
   void OnStart() override;

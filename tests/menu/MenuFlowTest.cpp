@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "data/catalogue/Category.h"
+#include "data/preferences/CryptoPrefs.h"
+#include "data/preferences/PrefsKeys.h"
 #include "data/tables/TipText.h"
 #include "engine/platform/Clipboard.h"
 #include "game/playscreen/DailyRecord.h"
@@ -24,6 +26,7 @@
 #include "rewards/gifts/OnlineTimeRewardPrefab.h"
 #include "rewards/shop/ShopMgr.h"
 #include "services/GlobalObjs.h"
+#include "services/analytics/RateMgr.h"
 #include "services/tips/GameTipMgr.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -427,4 +430,37 @@ TEST(MenuFlow, TheDailyPanelShowsTodaysPuzzleToShareBeforeItIsPlayed) {
   EXPECT_TRUE(request->IsDaily());
   EXPECT_EQ(request->mCode, code);
   EXPECT_EQ(request->mDate, today);
+}
+
+TEST(MenuFlow, TheThirdVisitOfARunAsksForARatingAndItsButtonsAnswer) {
+  MenuFixture f;
+  ASSERT_TRUE(f.LaunchToTitle());
+  auto enterMenu = [&] {
+    SceneManager::LoadScene(MenuScene::kName);
+    return f.game.RunUntil([] { return MenuFixture::IsShown("StartUI"); }, 60);
+  };
+  ASSERT_TRUE(enterMenu());
+  f.game.RunFrames(30);
+  EXPECT_FALSE(MenuFixture::IsShown("RatePrompt")) << "the second visit asks nothing";
+
+  ASSERT_TRUE(enterMenu());
+  ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("RatePrompt"); }, 30));
+  f.game.RunFrames(20);
+  f.Screenshot("rate");
+  f.Tap(Object::Find("NotNowButton"));
+  ASSERT_TRUE(f.game.RunUntil([] { return !MenuFixture::IsShown("RatePrompt"); }, 30));
+  EXPECT_FALSE(CryptoPrefs::GetBool(PrefsKeys::kIsRated, false));
+  ASSERT_TRUE(enterMenu());
+  f.game.RunFrames(30);
+  EXPECT_FALSE(MenuFixture::IsShown("RatePrompt")) << "once a run";
+
+  // As on a later run's third visit, the player agrees.
+  RateMgr::mMenuSceneEnterCount = 2;
+  ASSERT_TRUE(enterMenu());
+  ASSERT_TRUE(f.game.RunUntil([] { return MenuFixture::IsShown("RatePrompt"); }, 30));
+  f.game.RunFrames(20);
+  f.Tap(Object::Find("RateButton"));
+  EXPECT_FALSE(MenuFixture::IsShown("RatePrompt"));
+  EXPECT_TRUE(CryptoPrefs::GetBool(PrefsKeys::kIsRated, false));
+  EXPECT_EQ(f.environment.platform->OpenedURLs().size(), 1u) << "the store page";
 }

@@ -27,6 +27,7 @@
 #include "rewards/shop/StoreSettings.h"
 #include "data/tables/VersionInfo.h"
 #include "services/progress/GlobalData.h"
+#include "services/analytics/RateMgr.h"
 #include "services/tips/GameTipMgr.h"
 #include "services/tips/TextIconTipPanel.h"
 #include "game/boardview/BlockPicker.h"
@@ -73,6 +74,9 @@ class MenuScreensLayout : public GameEnvironment, public ::testing::Test {
   }
 
   void OpenMenu(bool browser) {
+    // Each shape is looked at as a run's first visit; the rate prompt of a
+    // third visit is checked on its own.
+    RateMgr::mMenuSceneEnterCount = 0;
     MenuMgr::mReturnFromGame = browser;
     Engine::SceneManager::LoadScene("Menu");
     game.RunFrames(1);
@@ -132,6 +136,10 @@ TEST_F(MenuScreensLayout, TheTitleScreenItsDialogsAndTheShopKeepTheirControlsApa
     ASSERT_TRUE(Shown("QuitPrompt"));
     ExpectClean("quit", screen, Engine::Object::Find("QuitPrompt"), 2);
     Engine::Object::Find("QuitPrompt")->Hide();
+    Engine::Object::Find("RatePrompt")->Show();
+    game.RunFrames(30);
+    ExpectClean("rate", screen, Engine::Object::Find("RatePrompt"), 2);
+    Engine::Object::Find("RatePrompt")->Hide();
   });
 }
 
