@@ -29,8 +29,9 @@ class HintFromHere {
 
   // What a hint may spend before it falls back to a restart with the
   // level's own solution: five million states, a few seconds on one core
-  // and some 80 MB at the peak. One position in a hundred on 8x8 boards
-  // needs more (bench/hint).
+  // and some 80 MB at the peak. Given the level's stored solution, about
+  // one position in a hundred on 8x8 boards needs more than two million and
+  // one in a hundred and twenty-five more than five (bench/hint).
   static HintSearch::Budget Budget();
 
   explicit HintFromHere(ERunner runner = DefaultRunner()) : mRunner(runner) {}
