@@ -31,8 +31,7 @@ using EAction = BuildAttemptRules::EAction;
 
 namespace {
 
-constexpr std::array<EBlockType, 7> kBuildTypes = {EBlockType::H_2, EBlockType::H_3, EBlockType::H_4, EBlockType::V_2,
-                                                   EBlockType::V_3, EBlockType::V_4, EBlockType::SQ_2};
+constexpr const auto& kBuildTypes = GlobalDefine::kBlockTypes;
 
 // Shapes are fixed, so one template per type serves every build and thread.
 const BlockData& TemplateOf(EBlockType type) {

@@ -16,8 +16,8 @@ using EOutcome = UnsolveResult::EOutcome;
 
 namespace {
 
-constexpr std::array<EBlockType, 7> kTypes = {EBlockType::H_2, EBlockType::H_3, EBlockType::H_4, EBlockType::V_2,
-                                              EBlockType::V_3, EBlockType::V_4, EBlockType::SQ_2};
+// The draw's order is that of the board's tokens; a pinned day depends on it.
+constexpr const auto& kTypes = GlobalDefine::kBlockTypes;
 // Where each weekday's walk may start (Monday first): layouts whose hardest
 // start lies in the weekday's range, found by the expert climb
 // (LayoutClimber) with the seeds 1000 + 1000 * weekday onwards under the
