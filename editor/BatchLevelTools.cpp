@@ -402,7 +402,9 @@ void BatchLevelTools::ShortestJob() {
     return;
   }
   const BoardMoves shortest = BoardMoves::CreateFromSnapshotList(chain);
-  if (board->mBoardMoves && board->mBoardMoves->mBlockMoveDataList == shortest.mBlockMoveDataList) {
+  // A stored solution that replays and is as short is a shortest one too;
+  // rewriting it for another of the same length would churn the files.
+  if (MoveCount(*board) == shortest.Count() && board->StoredSolutionProblem().empty()) {
     Report(*id, ELevelResult::ShortestKept);
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "solver/ExactStrategy.h"
 
 using DataOfBoard::BlockData;
 using DataOfBoard::BlockMoveableData;
@@ -26,7 +27,7 @@ bool AutomaticBoardBuilder::SolveBoard(const BoardData& inBoardData, std::vector
 ExactSearchResult AutomaticBoardBuilder::SolveBoardExact(const BoardData& inBoardData,
                                                         std::vector<BoardSnapshotPtr>& outSnapshotOfMoves,
                                                         const ExactSearchLimits& limits) {
-  return ExactSearch::Run(inBoardData, limits, outSnapshotOfMoves);
+  return ExactStrategy::Run(inBoardData, limits, outSnapshotOfMoves);
 }
 
 std::unique_ptr<BoardData> AutomaticBoardBuilder::CalculateBoardMoves(

@@ -40,9 +40,10 @@ class AutomaticBoardBuilder {
   static bool SolveBoard(const DataOfBoard::BoardData& inBoardData,
                          std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves);
 
-  // A truly shortest solution, by the unpruned search (ExactSearch), within
-  // the limits; the outcome says whether a limit ended the search. The chain
-  // is filled only when solved. Nothing is recorded in the hash library.
+  // A truly shortest solution, by the exact search that suits the board
+  // (ExactStrategy), within the limits; the outcome says whether a limit
+  // ended the search. The chain is filled only when solved. Nothing is
+  // recorded in the hash library.
   static ExactSearchResult SolveBoardExact(const DataOfBoard::BoardData& inBoardData,
                                            std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
                                            const ExactSearchLimits& limits = {});

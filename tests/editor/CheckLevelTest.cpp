@@ -35,7 +35,7 @@ const Rows kPrunedMiss = {"GGBBLC", "FFBBLC", "HKKRRJ", "HAAAAJ", "H.DDII", ".EE
 class CheckLevelTest : public BatchFixture {
  protected:
   CheckLevelTest() {
-    for (uint16_t id = 1; id <= 4; ++id) AddRecord(id, 2, 6);
+    for (uint16_t id = 1; id <= 5; ++id) AddRecord(id, 2, 6);
   }
   BatchLevelTools mTools{4};
 };
@@ -149,20 +149,25 @@ TEST_F(CheckLevelTest, ShortestStoresTheTrulyShortestSolutionAndKeepsOneThatIs) 
   WriteLevel(2, *LevelWithMoves(kLevel, {{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 4}}));
   WriteLevel(3, *LevelWithMoves(kPrunedMiss, {}));
   WriteLevel(4, *LevelWithMoves({"......", "......", "RR.AAA", "......", "......", "......"}, {}));
+  // Another way of the same length is a shortest solution too.
+  WriteLevel(5, *LevelWithMoves(kLevel, {{1, EMoveDir::Down, 2}, {2, EMoveDir::Right, 4}}));
   const std::string kept = ReadLevel(2);
+  const std::string alsoShortest = ReadLevel(5);
   const std::string hopeless = ReadLevel(4);
   std::map<uint16_t, ELevelResult> results;
   mTools.SetLevelReport([&](uint16_t id, ELevelResult result) { results[id] = result; });
-  EXPECT_EQ(mTools.StoreShortestSolutions(1, 5), 4u);
+  EXPECT_EQ(mTools.StoreShortestSolutions(1, 5), 5u);
   EXPECT_TRUE(mTools.IsCalculating());
   RunToEnd(mTools);
   EXPECT_EQ(results, (std::map<uint16_t, ELevelResult>{{1, ELevelResult::ShortestStored},
                                                         {2, ELevelResult::ShortestKept},
                                                         {3, ELevelResult::ShortestStored},
-                                                        {4, ELevelResult::ShortestUnsettled}}));
+                                                        {4, ELevelResult::ShortestUnsettled},
+                                                        {5, ELevelResult::ShortestKept}}));
   EXPECT_EQ(BoardLoader::LoadBoardDataFromFile(1)->mBoardMoves->mBlockMoveDataList,
             (std::vector<Move>{{1, EMoveDir::Up, 1}, {2, EMoveDir::Right, 4}}));
   EXPECT_EQ(ReadLevel(2), kept);
+  EXPECT_EQ(ReadLevel(5), alsoShortest);
   EXPECT_EQ(BoardLoader::LoadBoardDataFromFile(3)->mBoardMoves->Count(), 5u);
   // Not this tool's to delete.
   EXPECT_EQ(ReadLevel(4), hopeless);

@@ -40,15 +40,6 @@ std::unique_ptr<BoardData> SolvePruned(const BoardData& board, int maxSteps = Au
                                                     nullptr);
 }
 
-EExactOutcome OutcomeOf(EEnd end) {
-  switch (end) {
-    case EEnd::Solved: return EExactOutcome::Solved;
-    case EEnd::NoSolution: return EExactOutcome::NoSolution;
-    case EEnd::MoveLimit: return EExactOutcome::MoveLimit;
-    default: return EExactOutcome::Unsearchable;
-  }
-}
-
 // The pruned search never explores a move that opens no room, so it calls
 // this board unsolvable; it takes five moves.
 const std::vector<std::string> kPrunedMiss = {"GGBBLC", "FFBBLC", "HKKRRJ", "HAAAAJ", "H.DDII", ".EEEII"};
@@ -83,7 +74,7 @@ TEST(ExactSearch, AgreesWithThePlainReferenceOnRandomBoards) {
     limits.maxMoves = maxMoves;
     const ExactSearchResult exact = SolveExactly(*board, chain, limits);
     const std::string where = "board " + std::to_string(i) + "\n" + BoardText::ToString(*board);
-    ASSERT_EQ(exact.mOutcome, OutcomeOf(reference.end)) << where;
+    ASSERT_EQ(exact.mOutcome, Oracle::OutcomeOf(reference.end)) << where;
     if (reference.end == EEnd::Solved || reference.end == EEnd::NoSolution || reference.end == EEnd::MoveLimit) {
       ASSERT_EQ(exact.mMoves, reference.moves) << where;
     }

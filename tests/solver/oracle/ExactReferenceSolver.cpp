@@ -96,4 +96,14 @@ ExactReferenceResult SolveExactly(const BoardData& board, int maxMoves, size_t m
   }
 }
 
+EExactOutcome OutcomeOf(ExactReferenceResult::EEnd end) {
+  using EEnd = ExactReferenceResult::EEnd;
+  switch (end) {
+    case EEnd::Solved: return EExactOutcome::Solved;
+    case EEnd::NoSolution: return EExactOutcome::NoSolution;
+    case EEnd::MoveLimit: return EExactOutcome::MoveLimit;
+    default: return EExactOutcome::Unsearchable;
+  }
+}
+
 }  // namespace Oracle

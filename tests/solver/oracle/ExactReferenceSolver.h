@@ -5,6 +5,7 @@
 
 #include "board/BoardData.h"
 #include "board/BoardSnapshot.h"
+#include "solver/ExactSearch.h"
 
 // The reference for the exact search: breadth-first search on the board
 // model itself, every move explored, states told apart by their whole cell
@@ -20,5 +21,9 @@ struct ExactReferenceResult {
 
 // Gives up (OutOfBudget) once more than `maxStates` states were met.
 ExactReferenceResult SolveExactly(const DataOfBoard::BoardData& board, int maxMoves, size_t maxStates);
+
+// The exact search's outcome for the same end (a board without a red block
+// is unsearchable there).
+EExactOutcome OutcomeOf(ExactReferenceResult::EEnd end);
 
 }  // namespace Oracle
