@@ -14,9 +14,10 @@ UnsolveResult Unsolver::Run(const DataOfBoard::BoardData& board, size_t maxState
   return Run(*board.CreateSnapshot(), maxStates, withChain);
 }
 
-size_t Unsolver::Bytes() const {
-  return mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mGoals.capacity() * sizeof(uint32_t) +
-         mDistance.capacity() * sizeof(uint16_t) + mQueue.capacity() * sizeof(uint32_t) + mReached.capacity();
+void Unsolver::NotePeak() {
+  const size_t bytes = mRecent.MemoryBytes() + mQueue.capacity() * sizeof(Key) + mReached.capacity() +
+                       mLayerEnds.capacity() * sizeof(size_t) + mGoals.capacity() * sizeof(Key);
+  mPeakBytes = std::max(mPeakBytes, bytes);
 }
 
 UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool withChain) {
@@ -40,96 +41,119 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
 }
 
 template <typename Expander>
+bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
+  // As in the exact search: the children that slide the block a state was
+  // first reached by, along the same axis, are the state it was reached
+  // from or that state's children, so in this layer or the one before.
+  const bool tellsMoves = expander.Board().BlockCount() < kNoMove / 2;
+  mRecent.Reset(mQueue.size());
+  for (const Key key : mQueue) mRecent.Insert(key);
+  mLayerEnds.assign(1, mQueue.size());
+  // A probe waits for memory: a state's children are looked up only after
+  // the next few states are expanded, their slots loading meanwhile.
+  const ExactStateCodec& codec = expander.Codec();
+  size_t most = 0;
+  for (size_t b = 0; b < expander.Board().BlockCount(); ++b) {
+    most += static_cast<size_t>(codec.ColPlaces(b) - 1 + codec.RowPlaces(b) - 1);
+  }
+  mPending.resize(kAhead * most);
+  const auto expand = [&](size_t state) {
+    Batch& batch = mBatches[state % kAhead];
+    Pending* const pending = mPending.data() + (state % kAhead) * most;
+    const uint8_t reached = mReached[state];
+    batch.count = 0;
+    batch.slides = 0;
+    batch.tableBytes = mRecent.MemoryBytes();
+    expander.Expand(mQueue[state], [&](const typename Expander::Child& child) {
+      ++batch.slides;
+      const uint8_t move = tellsMoves ? child.BlockAxis() : kNoMove;
+      if (move == reached && reached != kNoMove) return true;
+      Pending& next = pending[batch.count++];
+      next.key = child.key;
+      next.slot = mRecent.SlotOf(child.key);
+      next.move = move;
+      mRecent.Prefetch(next.slot);
+      return true;
+    });
+    // The expander holds the parent's goal test.
+    if (findGoals && expander.IsGoal()) mGoals.push_back(mQueue[state]);
+  };
+  size_t erased = 0;
+  size_t layerBegin = 0;
+  size_t expanded = 0;
+  for (size_t state = 0;; ++state) {
+    for (; expanded < mQueue.size() && expanded < state + kAhead; ++expanded) expand(expanded);
+    if (state == expanded) break;
+    if (state == mLayerEnds.back()) {
+      // Starting the next layer: its children lie in it or next to it, so
+      // the layer before the one just done is never met again.
+      for (; erased < layerBegin; ++erased) mRecent.Erase(mQueue[erased]);
+      layerBegin = state;
+      mLayerEnds.push_back(mQueue.size());
+    }
+    const Batch& batch = mBatches[state % kAhead];
+    const Pending* const pending = mPending.data() + (state % kAhead) * most;
+    mSlides += batch.slides;
+    for (size_t i = 0; i < batch.count; ++i) {
+      // A growth moves every key: the slots taken before it are stale.
+      const bool added = mRecent.MemoryBytes() == batch.tableBytes ? mRecent.InsertAt(pending[i].slot, pending[i].key)
+                                                                   : mRecent.Insert(pending[i].key);
+      if (!added) continue;
+      mQueue.push_back(pending[i].key);
+      mReached.push_back(pending[i].move);
+    }
+    if (mQueue.size() > maxStates) {
+      NotePeak();
+      return false;
+    }
+  }
+  NotePeak();
+  return true;
+}
+
+template <typename Expander>
 UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withChain) {
   UnsolveResult result;
   SearchBoard& board = expander.Board();
   const ExactStateCodec& codec = expander.Codec();
-  mIndex.Clear();
-  mKeys.clear();
+  mSlides = 0;
+  mPeakBytes = 0;
   mGoals.clear();
-  // As in the exact search: the children that slide the block a state was
-  // first reached by, along the same axis, are the state it was reached
-  // from or that state's children, all met already in either pass.
-  const bool tellsMoves = board.BlockCount() < kNoMove / 2;
-  uint64_t slides = 0;
-  const auto childrenOf = [&](Key key, uint8_t reached) {
-    mChildren.clear();
-    mChildMoves.clear();
-    expander.Expand(key, [&](const typename Expander::Child& child) {
-      ++slides;
-      const uint8_t move = tellsMoves ? child.BlockAxis() : kNoMove;
-      if (move == reached && reached != kNoMove) return true;
-      mChildren.push_back(child.key);
-      mChildMoves.push_back(move);
-      return true;
-    });
-    // Every child's slot starts loading before the first is looked at.
-    for (const Key child : mChildren) mIndex.Prefetch(child);
-  };
 
   // The whole set, breadth-first from the given board.
-  const Key startKey = codec.Encode<Key>(board.StartState());
-  mIndex.Insert(startKey);
-  mKeys.push_back(startKey);
+  mQueue.assign(1, codec.Encode<Key>(board.StartState()));
   mReached.assign(1, kNoMove);
-  for (size_t state = 0; state < mKeys.size(); ++state) {
-    childrenOf(mKeys[state], mReached[state]);
-    // The expander holds the parent's goal test.
-    if (expander.IsGoal()) mGoals.push_back(static_cast<uint32_t>(state));
-    for (size_t i = 0; i < mChildren.size(); ++i) {
-      if (!mIndex.Insert(mChildren[i]).added) continue;
-      mKeys.push_back(mChildren[i]);
-      mReached.push_back(mChildMoves[i]);
-    }
-    if (mKeys.size() > maxStates) {
-      result.mOutcome = EOutcome::CapReached;
-      result.mStates = mKeys.size();
-      result.mSlideResults = slides;
-      result.mPeakBytes = Bytes();
-      return result;
-    }
+  const bool whole = Sweep(expander, maxStates, true);
+  result.mStates = mQueue.size();
+  result.mSlideResults = mSlides;
+  result.mPeakBytes = mPeakBytes;
+  if (!whole) {
+    result.mOutcome = EOutcome::CapReached;
+    return result;
   }
-  const size_t count = mKeys.size();
-  result.mStates = count;
-  result.mSlideResults = slides;
   result.mGoals = mGoals.size();
   if (mGoals.empty()) {
     result.mOutcome = EOutcome::NoGoal;
-    result.mPeakBytes = Bytes();
     return result;
   }
 
   // Distances to the nearest goal, from all goals at once.
-  mDistance.assign(count, kFar);
-  mReached.assign(count, kNoMove);
   mQueue.assign(mGoals.begin(), mGoals.end());
-  for (const uint32_t goal : mGoals) mDistance[goal] = 0;
-  for (size_t at = 0; at < mQueue.size(); ++at) {
-    const uint32_t state = mQueue[at];
-    const auto next = static_cast<uint16_t>(mDistance[state] + 1);
-    childrenOf(mKeys[state], mReached[state]);
-    for (size_t i = 0; i < mChildren.size(); ++i) {
-      const uint32_t child = mIndex.Find(mChildren[i]);
-      if (mDistance[child] != kFar) continue;
-      mDistance[child] = next;
-      mReached[child] = mChildMoves[i];
-      mQueue.push_back(child);
-    }
-  }
-  const uint16_t farthest = mDistance[mQueue.back()];
-  const Key hardest = FirstOfFarthest(expander, farthest);
+  mReached.assign(mGoals.size(), kNoMove);
+  Sweep(expander, SIZE_MAX, false);
+  const Key hardest = FirstOfFarthest(expander);
   result.mOutcome = EOutcome::Hardest;
-  result.mMoves = farthest;
-  result.mPeakBytes = Bytes();
-  for (auto it = mQueue.rbegin(); it != mQueue.rend() && mDistance[*it] == farthest; ++it) ++result.mHardestCount;
+  result.mMoves = static_cast<int>(mLayerEnds.size() - 1);
+  result.mHardestCount = mLayerEnds.back() - LayerBegin(mLayerEnds.size() - 1);
+  result.mPeakBytes = mPeakBytes;
   expander.Load(hardest);
   result.mHardest = board.CreateSnapshot();
-  if (withChain) Chain(expander, hardest, farthest, result.mChain);
+  if (withChain) Chain(expander, hardest, result.mChain);
   return result;
 }
 
 template <typename Expander>
-Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander, uint16_t farthest) {
+Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander) {
   const SearchBoard& board = expander.Board();
   std::vector<size_t> byID(board.BlockCount());
   std::iota(byID.begin(), byID.end(), size_t{0});
@@ -138,34 +162,46 @@ Unsolver::Key Unsolver::FirstOfFarthest(Expander& expander, uint16_t farthest) {
   std::vector<SearchBoard::Anchor> best;
   std::vector<SearchBoard::Anchor> candidate(board.BlockCount());
   Key bestKey = 0;
-  for (auto it = mQueue.rbegin(); it != mQueue.rend() && mDistance[*it] == farthest; ++it) {
-    expander.Codec().Decode(mKeys[*it], std::span<SearchBoard::Anchor>(anchors));
+  const size_t farthest = mLayerEnds.size() - 1;
+  for (size_t state = LayerBegin(farthest); state < mLayerEnds[farthest]; ++state) {
+    expander.Codec().Decode(mQueue[state], std::span<SearchBoard::Anchor>(anchors));
     for (size_t i = 0; i < byID.size(); ++i) candidate[i] = anchors[byID[i]];
     if (best.empty() || candidate < best) {
       best = candidate;
-      bestKey = mKeys[*it];
+      bestKey = mQueue[state];
     }
   }
   return bestKey;
 }
 
 template <typename Expander>
-void Unsolver::Chain(Expander& expander, Key hardest, int moves, std::vector<BoardSnapshotPtr>& outChain) {
+void Unsolver::Chain(Expander& expander, Key hardest, std::vector<BoardSnapshotPtr>& outChain) {
   outChain.clear();
   expander.Load(hardest);
   outChain.push_back(expander.Board().CreateSnapshot());
   Key key = hardest;
-  for (int left = moves; left > 0; --left) {
-    // The first child in the solver's order that is one move nearer a goal;
-    // a state d moves away always has one.
-    Key nearer = key;
+  std::vector<Key> sorted;
+  std::vector<Key> nearer;
+  for (size_t layer = mLayerEnds.size() - 1; layer > 0; --layer) {
+    mChildren.clear();
     expander.Expand(key, [&](const typename Expander::Child& child) {
-      const uint32_t index = mIndex.Find(child.key);
-      if (index == StateIndexMap::kNone || mDistance[index] != left - 1) return true;
-      nearer = child.key;
-      return false;
+      mChildren.push_back(child.key);
+      return true;
     });
-    key = nearer;
+    // Which children lie in the next layer: one pass over it, since no
+    // table of the layers is kept. A state d moves away always has one.
+    sorted.assign(mChildren.begin(), mChildren.end());
+    std::sort(sorted.begin(), sorted.end());
+    nearer.clear();
+    for (size_t state = LayerBegin(layer - 1); state < mLayerEnds[layer - 1]; ++state) {
+      if (std::binary_search(sorted.begin(), sorted.end(), mQueue[state])) nearer.push_back(mQueue[state]);
+    }
+    // The first in the solver's order.
+    for (const Key child : mChildren) {
+      if (std::find(nearer.begin(), nearer.end(), child) == nearer.end()) continue;
+      key = child;
+      break;
+    }
     expander.Load(key);
     outChain.push_back(expander.Board().CreateSnapshot());
   }

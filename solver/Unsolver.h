@@ -8,7 +8,7 @@
 #include "board/BoardSnapshot.h"
 #include "solver/ExactExpander.h"
 #include "solver/SearchBoard.h"
-#include "solver/StateIndexMap.h"
+#include "solver/ExactKeySet.h"
 
 // What unsolving a board found.
 struct UnsolveResult {
@@ -32,7 +32,8 @@ struct UnsolveResult {
   // of snapshots from the start to a goal.
   DataOfBoard::BoardSnapshotPtr mHardest;
   std::vector<DataOfBoard::BoardSnapshotPtr> mChain;
-  // Bytes held at the largest: the state numbers, keys and distances.
+  // Bytes held at the largest: the states met, in layers, and the set of
+  // recent ones.
   size_t mPeakBytes = 0;
 };
 
@@ -42,20 +43,24 @@ struct UnsolveResult {
 // Slides are reversible, so the states reachable from a board form one
 // connected set, and every state of the set is a possible start of the same
 // layout. The search explores that whole set breadth-first from the given
-// board, numbering each state the first time it is met. The goal states are
-// those whose red block covers the exit cell (states are packed and children
-// derived as by the exact search). A second breadth-first search runs from
-// all goal states at once, deriving each state's children again (cheaper
-// than storing them: a state has a dozen or more), which gives each state
-// its distance to the nearest goal: exactly the length of its shortest
-// solution, because a solution is a path in the same graph. The farthest state is the hardest
-// start; among several equally far ones the one whose block anchors, taken
-// in block id order, come first is taken, which depends only on the layout,
-// never on the starting board or the run.
+// board. The goal states are those whose red block covers the exit cell
+// (states are packed and children derived as by the exact search). A second
+// breadth-first search runs from all goal states at once, deriving each
+// state's children again (cheaper than storing them: a state has a dozen or
+// more); the layer a state lands in is its distance to the nearest goal:
+// exactly the length of its shortest solution, because a solution is a path
+// in the same graph. The farthest layer holds the hardest starts; among them
+// the one whose block anchors, taken in block id order, come first is taken,
+// which depends only on the layout, never on the starting board or the run.
 //
-// The solution is read off the distances: from the hardest start, take
-// every time the first child (blocks in block order, directions Left,
-// Right, Up, Down, shorter slides first) that is one move nearer a goal.
+// Neither search numbers the states or keeps a table of the whole set: with
+// edges both ways, a child is in its parent's layer or a neighbour of it, so
+// telling a new state from a known one needs only those three layers, a set
+// that stays small enough to be probed from cache.
+//
+// The solution is read off the layers: from the hardest start, take every
+// time the first child (blocks in block order, directions Left, Right, Up,
+// Down, shorter slides first) that lies in the next layer nearer a goal.
 // That is the first shortest solution in the order the breadth-first solver
 // derives children, so the exact search finds the same one.
 //
@@ -70,29 +75,51 @@ class Unsolver {
   UnsolveResult Run(const DataOfBoard::BoardSnapshot& start, size_t maxStates, bool withChain = true);
 
  private:
-  static constexpr uint16_t kFar = UINT16_MAX;
   static constexpr uint8_t kNoMove = 0xFF;
 
   using Key = uint64_t;
 
   template <typename Expander>
   UnsolveResult RunWith(Expander& expander, size_t maxStates, bool withChain);
-  // Of the states in the farthest layer (the end of the queue), the one
-  // whose anchors in block id order come first.
+  // Breadth-first from the states in mQueue, appending every state met to
+  // it layer after layer (mLayerEnds); false when more than maxStates are
+  // met. With findGoals, the goal states go to mGoals.
   template <typename Expander>
-  Key FirstOfFarthest(Expander& expander, uint16_t farthest);
+  bool Sweep(Expander& expander, size_t maxStates, bool findGoals);
+  // Of the states in the last layer, the one whose anchors in block id
+  // order come first.
   template <typename Expander>
-  void Chain(Expander& expander, Key hardest, int moves, std::vector<DataOfBoard::BoardSnapshotPtr>& outChain);
-  size_t Bytes() const;
+  Key FirstOfFarthest(Expander& expander);
+  template <typename Expander>
+  void Chain(Expander& expander, Key hardest, std::vector<DataOfBoard::BoardSnapshotPtr>& outChain);
+  void NotePeak();
+  size_t LayerBegin(size_t layer) const { return layer == 0 ? 0 : mLayerEnds[layer - 1]; }
 
-  StateIndexMap mIndex;
-  std::vector<uint64_t> mKeys;
-  std::vector<uint32_t> mGoals;
-  std::vector<uint16_t> mDistance;
-  std::vector<uint32_t> mQueue;
-  std::vector<Key> mChildren;
-  std::vector<uint8_t> mChildMoves;
-  // By state: the block and axis of the move it was first reached by, in
-  // the pass under way.
+  // Only the layer being expanded and its two neighbours: in a graph whose
+  // edges go both ways a child lies at most one layer from its parent, so
+  // every older layer is behind for good.
+  ExactKeySet<Key> mRecent;
+  std::vector<Key> mQueue;
+  std::vector<size_t> mLayerEnds;
+  // By state of mQueue: the block and axis of the move it was first reached
+  // by.
   std::vector<uint8_t> mReached;
+  std::vector<Key> mGoals;
+  // The children of the states expanded ahead, state by state.
+  static constexpr size_t kAhead = 8;
+  struct Pending {
+    Key key;
+    size_t slot;
+    uint8_t move;
+  };
+  struct Batch {
+    size_t count = 0;
+    size_t slides = 0;
+    size_t tableBytes = 0;
+  };
+  std::vector<Pending> mPending;
+  Batch mBatches[kAhead];
+  std::vector<Key> mChildren;
+  uint64_t mSlides = 0;
+  size_t mPeakBytes = 0;
 };
