@@ -75,11 +75,18 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
   };
 
   UnsolveResult current;
+  // The best of the climb since its last fresh start: patience runs out when
+  // that stops rising, not the best of all, so a later start that will never
+  // beat an early lucky one is not run to the end of its patience anyway and
+  // one that is still rising is not cut off.
+  int startBest = 0;
   int sinceBest = 0;
   while (result.mSteps < settings.mSteps) {
     if (settings.mCancel && *settings.mCancel) return result;
     if (current.mOutcome != EOutcome::Hardest || sinceBest >= settings.mPatience) {
-      current = unsolve(*FreshLayout(settings.mSize, random, settings.mExcludedTypes));
+      current = unsolve(settings.mStart ? *BoardData::CreateFromSnapshot(*settings.mStart)
+                                        : *FreshLayout(settings.mSize, random, settings.mExcludedTypes));
+      startBest = current.mMoves;
       sinceBest = 0;
       continue;
     }
@@ -92,9 +99,13 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
     const bool keep = gain > 0 || (gain == 0 && random.Next(2) == 0) || (gain >= -2 && random.Next(50) == 0);
     if (!keep) continue;
     current = std::move(tried);
+    if (current.mMoves > startBest) {
+      startBest = current.mMoves;
+      sinceBest = 0;
+    }
     if (result.mBest.mOutcome != EOutcome::Hardest || current.mMoves > result.mBest.mMoves) {
       result.mBest = current;
-      sinceBest = 0;
+      if (settings.mOnBest) settings.mOnBest(result.mBest, result.mSteps);
       if (current.mMoves >= settings.mTarget) break;
     }
   }

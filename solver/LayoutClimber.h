@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,8 +23,9 @@
 // A change that makes the hardest start longer is kept; one that keeps it as
 // long is kept half the time, so the climb wanders along plateaus, and one
 // that shortens it by a move or two now and then, so it can leave a local
-// top. A climb that has not bettered its best for a while starts again from
-// a fresh random layout; the best layout of all is what comes back.
+// top. A climb that has not bettered the best since its last start for a
+// while starts again from a fresh random layout; the best layout of all is
+// what comes back.
 //
 // Only the seed decides the climb: the same settings give the same board.
 class LayoutClimber {
@@ -41,7 +43,13 @@ class LayoutClimber {
     int mPatience = 3000;
     // Layouts whose set holds more states are passed over.
     size_t mMaxStates = 1'000'000;
+    // A layout to climb from, every start, instead of fresh random ones: a
+    // hard level climbs further from where it is than a random board does.
+    DataOfBoard::BoardSnapshotPtr mStart;
     const std::atomic<bool>* mCancel = nullptr;
+    // Told of every new best with the steps taken so far, for long climbs
+    // that report as they go; called on the climbing thread.
+    std::function<void(const UnsolveResult& best, int steps)> mOnBest;
   };
 
   struct Result {

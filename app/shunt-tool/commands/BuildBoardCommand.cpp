@@ -3,14 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 #include "harness/ToolArgs.h"
+#include "app/shunt-tool/commands/ToolBlockTypes.h"
 #include "app/shunt-tool/toolkit/ToolCommand.h"
 #include "app/shunt-tool/toolkit/ToolInterrupt.h"
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardText.h"
-#include "editor/BatchLevelTools.h"
 #include "game/boardview/IOHelper.h"
 #include "solver/AutomaticBoardBuilder.h"
 #include "solver/BoardHashLibrary.h"
@@ -46,20 +45,6 @@ constexpr const char* kHelp =
 int Fail(ToolIO& io, const std::string& what) {
   io.err << "shunt-tool build-board: " << what << " (see 'shunt-tool help build-board')\n";
   return kToolBadInput;
-}
-
-// The allowed-types text of a level record for --types; empty when a token
-// is unknown.
-std::string TypesText(const std::string& types) {
-  if (types == "all") return types;
-  std::istringstream list(types);
-  std::string token;
-  std::string text;
-  while (std::getline(list, token, ',')) {
-    if (!GlobalDefine::TypeOfToken(token)) return "";
-    text += token + " ";
-  }
-  return text;
 }
 
 // An empty hash library that lives in a scratch working directory for the
@@ -130,9 +115,8 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
   if (!moves || !size) return Fail(io, "needs --moves and --size");
   const auto out = parsed.Value("out");
   if (!out || out->empty()) return Fail(io, "needs --out FILE");
-  LevelData allowed;
-  allowed.mUseBlockTyps = TypesText(parsed.ValueOr("types", "all"));
-  if (allowed.mUseBlockTyps.empty()) {
+  const auto excluded = ExcludedToolBlockTypes(parsed.ValueOr("types", "all"));
+  if (!excluded) {
     return Fail(io, "--types takes all or a comma list of h2 h3 h4 v2 v3 v4 sq2, not '" + *parsed.Value("types") + "'");
   }
   const fs::path outPath = fs::absolute(*out);
@@ -157,7 +141,7 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
     }
     const auto size8 = static_cast<uint8_t>(*size);
     board = AutomaticBoardBuilder::BuildABoard(static_cast<int>(*moves), size8, size8, chain,
-                                               BatchLevelTools::GetExcludedTypes(allowed), useSeed,
+                                               *excluded, useSeed,
                                                &ToolInterrupt::Flag());
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;

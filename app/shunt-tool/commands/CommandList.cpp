@@ -19,6 +19,7 @@ ToolCommand MakeCodeCommand();
 ToolCommand MakeFromCodeCommand();
 ToolCommand MakeFromTextCommand();
 ToolCommand MakeDailyCommand();
+ToolCommand MakeClimbCommand();
 
 std::vector<ToolCommand> AllToolCommands() {
   return {
@@ -27,6 +28,6 @@ std::vector<ToolCommand> AllToolCommands() {
       MakeCatalogueCommand(), MakeBuildBoardCommand(), MakeBatchCommand(),          MakePreviewsCommand(),
       MakeIconCommand(),
       MakeUnsolveCommand(),   MakeCodeCommand(),       MakeFromCodeCommand(),       MakeDailyCommand(),
-      MakeFromTextCommand(),
+      MakeFromTextCommand(),  MakeClimbCommand(),
   };
 }
