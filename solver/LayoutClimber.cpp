@@ -82,7 +82,8 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
   int startBest = 0;
   int sinceBest = 0;
   while (result.mSteps < settings.mSteps) {
-    if (settings.mCancel && *settings.mCancel) return result;
+    // Stopped: the best so far still comes back whole, chain and all.
+    if (settings.mCancel && *settings.mCancel) break;
     if (current.mOutcome != EOutcome::Hardest || sinceBest >= settings.mPatience) {
       current = unsolve(settings.mStart ? *BoardData::CreateFromSnapshot(*settings.mStart)
                                         : *FreshLayout(settings.mSize, random, settings.mExcludedTypes));
