@@ -169,10 +169,33 @@ size_t BatchLevelTools::BatchBuildLevelMap(uint16_t levelBegin, uint16_t levelEn
       if (noOverwrite && LevelFileExists(static_cast<uint16_t>(id))) continue;
       mBatchBuildLevelIDs.push_back(static_cast<uint16_t>(id));
     }
+    HardestFirst(mBatchBuildLevelIDs);
     queued = mBatchBuildLevelIDs.size();
   }
   StartRoutine([this] { return StepBatchBuild(); });
   return queued;
+}
+
+void BatchLevelTools::HardestFirst(std::deque<uint16_t>& ids) {
+  // An expert climb can take minutes where a plain build takes a second, and
+  // the climbs for a size's hardest rows take longest: started last, they
+  // would run on alone long after the other workers are done. Each row is
+  // rated by how near its target is to the hardest of its size in the table
+  // (the top of a size is what climbs reach only now and then); the plain
+  // rows follow in id order.
+  const auto& levels = StaticDataMgr::mInstance().mLevelDataMap;
+  std::map<int, int> top;
+  for (uint16_t id : ids) {
+    if (const LevelData* record = levels.Find(id); record && record->IsExpert()) {
+      top[record->mRow] = std::max(top[record->mRow], record->mUnlockMoveCnt);
+    }
+  }
+  const auto rating = [&](uint16_t id) {
+    const LevelData* record = levels.Find(id);
+    if (!record || !record->IsExpert()) return -1.0;
+    return static_cast<double>(record->mUnlockMoveCnt) / std::max(1, top[record->mRow]) + record->mRow * 1e-3;
+  };
+  std::ranges::stable_sort(ids, std::greater<>(), rating);
 }
 
 std::optional<double> BatchLevelTools::StepBatchBuild() {
@@ -237,7 +260,15 @@ void BatchLevelTools::BuildFailed(uint16_t levelID, const std::string& failure) 
   if (mCancel) return;
   const int failures = ++mBuildFailures[levelID];
   if (failures < kMaxBuildFailures) {
-    mBatchBuildLevelIDs.push_back(levelID);
+    // A failed climb was one of the hardest rows (they are taken first); at
+    // the back of the queue its next try would start only once the rest is
+    // done, and run on alone.
+    const LevelData* record = StaticDataMgr::mInstance().mLevelDataMap.Find(levelID);
+    if (record && record->IsExpert()) {
+      mBatchBuildLevelIDs.push_front(levelID);
+    } else {
+      mBatchBuildLevelIDs.push_back(levelID);
+    }
     Report(levelID, ELevelResult::BuildFailed);
     return;
   }

@@ -145,6 +145,8 @@ class BatchLevelTools {
   class JobScope;
 
   void StartRoutine(std::function<std::optional<double>()> step);
+  // Puts the build queue in the order the workers should take it.
+  static void HardestFirst(std::deque<uint16_t>& ids);
   std::optional<double> StepBatchBuild();
   std::optional<double> StepCheck();
   void BuildJob(uint16_t levelID, LevelData record, uint32_t seed);

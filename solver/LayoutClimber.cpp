@@ -1,6 +1,7 @@
 #include "solver/LayoutClimber.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "board/BoardData.h"
 #include "board/BlockTemplate.h"
@@ -61,6 +62,39 @@ std::unique_ptr<BoardData> Changed(const DataOfBoard::BoardSnapshot& from, Build
   return board;
 }
 
+// What unsolving a candidate layout gave, kept so that a climb stuck on a
+// top, which draws the same few hundred changes of it again and again, does
+// not unsolve them again.
+class Seen {
+ public:
+  struct Entry {
+    bool mHardest = false;
+    int mMoves = 0;
+    size_t mStates = 0;
+    DataOfBoard::BoardSnapshotPtr mStart;
+  };
+
+  const Entry* Find(uint64_t key) const {
+    const auto it = mEntries.find(key);
+    return it == mEntries.end() ? nullptr : &it->second;
+  }
+  void Add(uint64_t key, const UnsolveResult& result) {
+    // A long climb meets millions of layouts; the recent ones are those it
+    // draws again.
+    if (mEntries.size() >= kMostEntries) mEntries.clear();
+    mEntries[key] = {result.mOutcome == EOutcome::Hardest, result.mMoves, result.mStates, result.mHardest};
+  }
+  static uint64_t KeyOf(const DataOfBoard::BoardSnapshot& board) {
+    uint64_t key = 1469598103934665603ull;
+    for (uint16_t code : board.Data()) key = (key ^ code) * 1099511628211ull;
+    return key;
+  }
+
+ private:
+  static constexpr size_t kMostEntries = 1 << 20;
+  std::unordered_map<uint64_t, Entry> mEntries;
+};
+
 }  // namespace
 
 LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
@@ -74,6 +108,7 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
     return unsolver.Run(board, settings.mMaxStates, false);
   };
 
+  Seen seen;
   UnsolveResult current;
   // The best of the climb since its last fresh start: patience runs out when
   // that stops rising, not the best of all, so a later start that will never
@@ -94,7 +129,17 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
     ++sinceBest;
     const auto candidate = Changed(*current.mHardest, random, settings.mExcludedTypes);
     if (!candidate) continue;
-    UnsolveResult tried = unsolve(*candidate);
+    const uint64_t key = Seen::KeyOf(*candidate->CreateSnapshot());
+    UnsolveResult tried;
+    if (const Seen::Entry* known = seen.Find(key)) {
+      tried.mOutcome = known->mHardest ? EOutcome::Hardest : EOutcome::NoGoal;
+      tried.mMoves = known->mMoves;
+      tried.mStates = known->mStates;
+      tried.mHardest = known->mStart;
+    } else {
+      tried = unsolve(*candidate);
+      seen.Add(key, tried);
+    }
     if (tried.mOutcome != EOutcome::Hardest) continue;
     const int gain = tried.mMoves - current.mMoves;
     const bool keep = gain > 0 || (gain == 0 && random.Next(2) == 0) || (gain >= -2 && random.Next(50) == 0);
