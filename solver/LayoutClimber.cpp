@@ -116,19 +116,12 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
   // one that is still rising is not cut off.
   int startBest = 0;
   int sinceBest = 0;
-  while (result.mSteps < settings.mSteps) {
-    // Stopped: the best so far still comes back whole, chain and all.
-    if (settings.mCancel && *settings.mCancel) break;
-    if (current.mOutcome != EOutcome::Hardest || sinceBest >= settings.mPatience) {
-      current = unsolve(settings.mStart ? *BoardData::CreateFromSnapshot(*settings.mStart)
-                                        : *FreshLayout(settings.mSize, random, settings.mExcludedTypes));
-      startBest = current.mMoves;
-      sinceBest = 0;
-      continue;
-    }
+  // One change of the current layout, kept or not by how its hardest start
+  // compares.
+  auto changeKept = [&] {
     ++sinceBest;
     const auto candidate = Changed(*current.mHardest, random, settings.mExcludedTypes);
-    if (!candidate) continue;
+    if (!candidate) return false;
     const uint64_t key = Seen::KeyOf(*candidate->CreateSnapshot());
     UnsolveResult tried;
     if (const Seen::Entry* known = seen.Find(key)) {
@@ -140,15 +133,30 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
       tried = unsolve(*candidate);
       seen.Add(key, tried);
     }
-    if (tried.mOutcome != EOutcome::Hardest) continue;
+    if (tried.mOutcome != EOutcome::Hardest) return false;
     const int gain = tried.mMoves - current.mMoves;
     const bool keep = gain > 0 || (gain == 0 && random.Next(2) == 0) || (gain >= -2 && random.Next(50) == 0);
-    if (!keep) continue;
-    current = std::move(tried);
+    if (keep) current = std::move(tried);
+    return keep;
+  };
+  while (result.mSteps < settings.mSteps) {
+    // Stopped: the best so far still comes back whole, chain and all.
+    if (settings.mCancel && *settings.mCancel) break;
+    if (current.mOutcome != EOutcome::Hardest || sinceBest >= settings.mPatience) {
+      current = unsolve(settings.mStart ? *BoardData::CreateFromSnapshot(*settings.mStart)
+                                        : *FreshLayout(settings.mSize, random, settings.mExcludedTypes));
+      startBest = current.mMoves;
+      sinceBest = 0;
+      if (current.mOutcome != EOutcome::Hardest) continue;
+    } else if (!changeKept()) {
+      continue;
+    }
     if (current.mMoves > startBest) {
       startBest = current.mMoves;
       sinceBest = 0;
     }
+    // A start can be the best already: a level climbed on from its own
+    // layout, or a lucky fresh one.
     if (result.mBest.mOutcome != EOutcome::Hardest || current.mMoves > result.mBest.mMoves) {
       result.mBest = current;
       if (settings.mOnBest) settings.mOnBest(result.mBest, result.mSteps);

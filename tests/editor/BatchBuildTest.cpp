@@ -20,6 +20,16 @@ class BatchBuildTest : public BatchFixture {
   BatchLevelTools mTools{3};
 };
 
+// The order the builds start in: with one worker, the order of their first
+// log lines.
+std::vector<std::string> StartOrder(const Engine::LogCapture& log) {
+  std::vector<std::string> started;
+  for (const std::string& text : log.Texts()) {
+    if (text.rfind("开始计算关卡", 0) == 0) started.push_back(text.substr(std::string("开始计算关卡").size()));
+  }
+  return started;
+}
+
 }  // namespace
 
 TEST_F(BatchBuildTest, KeepingExistingFilesBuildsOnlyTheMissingLevels) {
@@ -107,6 +117,37 @@ TEST_F(BatchBuildTest, ExpertRowsGetTheHardestStartOfALayout) {
   EXPECT_EQ(result.mHardest->Hash(), board->CreateSnapshot()->Hash());
   // No hash library entry: its entries are the pruned solver's findings.
   EXPECT_EQ(BoardHashLibrary::CheckHash(board->CreateSnapshot()->Hash()), BoardHashLibrary::HashNotExist);
+}
+
+TEST_F(BatchBuildTest, ExpertRowsNearestTheirSizesTopAreBuiltFirstAndAFailedClimbAtOnceAgain) {
+  // Ratings by the target's share of its size's top: 22 of 24 (7 x 7) comes
+  // before 14 of 16 (6 x 6), a size's top before its lower rows, and the
+  // plain rows after all, in id order.
+  AddRecord(20, 4, 5);
+  AddRecord(21, 8, 6, "h2 h3 v2 v3 expert");
+  AddRecord(22, 14, 6, "h2 h3 v2 v3 expert");
+  AddRecord(23, 16, 6, "h2 h3 v2 v3 expert");
+  AddRecord(24, 22, 7, "h2 h3 v2 v3 expert");
+  AddRecord(25, 24, 7, "h2 h3 v2 v3 expert");
+  AddRecord(26, 4, 5);
+  BatchLevelTools one{2};
+  one.SetSeed(3);
+  Engine::LogCapture log;
+  one.BatchBuildLevelMap(20, 26, false);
+  RunToEnd(one);
+  EXPECT_EQ(StartOrder(log), (std::vector<std::string>{"25", "23", "24", "22", "21", "20", "26"}));
+
+  // A climb that fails is taken again before the rows behind it, so that a
+  // hard row's tries do not wait for the whole batch; a plain build that
+  // fails waits its turn.
+  AddRecord(30, 6, 3, "h2 v2 expert");  // a size the climb refuses
+  AddRecord(31, 4, 5);
+  AddRecord(32, 5, 3);  // a size the builder refuses
+  AddRecord(33, 4, 5);
+  Engine::LogCapture again;
+  one.BatchBuildLevelMap(30, 33, false);
+  RunToEnd(one);
+  EXPECT_EQ(StartOrder(again), (std::vector<std::string>{"30", "30", "30", "31", "32", "33", "32", "32"}));
 }
 
 TEST(BatchLevelTools, ExpertRowsAreMarkedInTheAllowedTypesText) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,44 @@ TEST(LayoutClimberTest, ATargetOutOfReachGivesTheBestFoundAndNoBoard) {
   std::vector<DataOfBoard::BoardSnapshotPtr> chain;
   EXPECT_FALSE(LayoutClimber::BuildABoard(20, 6, chain, settings.mExcludedTypes, 1, &cancel));
   EXPECT_TRUE(chain.empty());
+}
+
+TEST(LayoutClimberTest, AClimbFromALayoutBeginsAtItsHardestStartAndEveryBestIsTold) {
+  const LayoutClimber::Result seed = LayoutClimber::Climb(Straight(14, 3));
+  ASSERT_TRUE(seed.mReached);
+  // The hardest start of another state of the same layout is the same.
+  const auto moved = BoardData::CreateFromSnapshot(*seed.mBest.mChain[3]);
+
+  LayoutClimber::Settings settings = Straight(seed.mBest.mMoves, 11);
+  settings.mStart = moved->CreateSnapshot();
+  std::vector<int> told;
+  settings.mOnBest = [&](const UnsolveResult& best, int) { told.push_back(best.mMoves); };
+  const LayoutClimber::Result same = LayoutClimber::Climb(settings);
+  ASSERT_TRUE(same.mReached);
+  EXPECT_EQ(same.mSteps, 1);
+  EXPECT_EQ(Oracle::Codes(*same.mBest.mHardest), Oracle::Codes(*seed.mBest.mHardest));
+
+  settings.mTarget = seed.mBest.mMoves + 4;
+  settings.mSteps = 1500;
+  told.clear();
+  const LayoutClimber::Result further = LayoutClimber::Climb(settings);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), seed.mBest.mMoves);
+  EXPECT_EQ(std::adjacent_find(told.begin(), told.end(), std::greater_equal<>()), told.end());
+  EXPECT_EQ(told.back(), further.mBest.mMoves);
+}
+
+TEST(LayoutClimberTest, AStoppedClimbHandsBackItsBestWithItsSolution) {
+  std::atomic<bool> stop{false};
+  LayoutClimber::Settings settings = Straight(200, 9);
+  settings.mCancel = &stop;
+  int bests = 0;
+  settings.mOnBest = [&](const UnsolveResult&, int) {
+    if (++bests == 3) stop = true;
+  };
+  const LayoutClimber::Result result = LayoutClimber::Climb(settings);
+  EXPECT_EQ(bests, 3);
+  EXPECT_FALSE(result.mReached);
+  ASSERT_EQ(result.mBest.mOutcome, UnsolveResult::EOutcome::Hardest);
+  EXPECT_EQ(BoardMoves::CreateFromSnapshotList(result.mBest.mChain).Count(), static_cast<size_t>(result.mBest.mMoves));
 }

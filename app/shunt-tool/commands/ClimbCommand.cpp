@@ -81,7 +81,8 @@ int Run(const std::vector<std::string>& args, ToolIO& io) {
   if (!parsed.Positionals().empty()) {
     from = ReadToolBoardFile("climb", parsed, io);
     if (!from) return kToolBadInput;
-    if (from->Row() != from->Col() || (size && *size != from->Row())) return Fail(io, "FROM's board is not N x N");
+    if (from->Row() != from->Col()) return Fail(io, "FROM's board is not square");
+    if (size && *size != from->Row()) return Fail(io, "FROM's board is not " + std::to_string(*size) + " x " + std::to_string(*size));
   }
   if ((!size && !from) || !target) return Fail(io, "needs --size (or FROM) and --target");
   const auto side = static_cast<uint8_t>(from ? from->Row() : *size);
