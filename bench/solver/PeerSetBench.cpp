@@ -1,9 +1,10 @@
 // Our exact search and our Unsolver over a fixed set of 6 x 6 puzzles in the
 // one-line notation other solvers read, so that a peer can be run on the
-// very same boards: the 40 hardest shipped levels that the notation can hold
+// very same boards: the hardest shipped levels that the notation can hold
 // (straight blocks of two and three cells only; the level ids are their
-// names) and the hardest start of a layout of our own, found by the
-// Unsolver. One core, processor time.
+// names), a 48-move start of our expert climb ("climbed-48") and the
+// hardest start of a layout of our own, found by the Unsolver. One core,
+// processor time.
 //
 //   taskset -c 2 build/bench/solver/bench_peer_set
 #include <algorithm>
@@ -30,7 +31,7 @@ struct Puzzle {
 };
 
 const Puzzle kShipped[] = {
-    {"level-528", "BBBCDEFGGCDEF.AAD.HHI....JIKK..JLLMM"},
+    {"climbed-48", "BBBCDEFGGCDEF.AAD.HHI....JIKK..JLLMM"},
     {"level-527", "BBBCCDEE...DFAA..DFGHHIIFGJKLLMMJK.."},
     {"level-526", "B.CCCDBEEFGDAAHFGIJJHKGI...KLL.MMNN."},
     {"level-525", "BBBCCDEFF..DEAA..DEGHHII.GJKLLMMJK.."},
