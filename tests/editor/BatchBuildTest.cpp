@@ -120,15 +120,15 @@ TEST_F(BatchBuildTest, ExpertRowsGetTheHardestStartOfALayout) {
 }
 
 TEST_F(BatchBuildTest, ExpertRowsNearestTheirSizesTopAreBuiltFirstAndAFailedClimbAtOnceAgain) {
-  // Ratings by the target's share of its size's top: 22 of 24 (7 x 7) comes
-  // before 14 of 16 (6 x 6), a size's top before its lower rows, and the
-  // plain rows after all, in id order.
+  // Ratings by the target's share of its size's top: the tops first (the
+  // larger board before), then 10 of 12 on 7 x 7 before 10 of 12 on 6 x 6,
+  // then 6 of 12, and the plain rows after all, in id order.
   AddRecord(20, 4, 5);
-  AddRecord(21, 8, 6, "h2 h3 v2 v3 expert");
-  AddRecord(22, 14, 6, "h2 h3 v2 v3 expert");
-  AddRecord(23, 16, 6, "h2 h3 v2 v3 expert");
-  AddRecord(24, 22, 7, "h2 h3 v2 v3 expert");
-  AddRecord(25, 24, 7, "h2 h3 v2 v3 expert");
+  AddRecord(21, 6, 6, "h2 h3 v2 v3 expert");
+  AddRecord(22, 10, 6, "h2 h3 v2 v3 expert");
+  AddRecord(23, 12, 6, "h2 h3 v2 v3 expert");
+  AddRecord(24, 10, 7, "h2 h3 v2 v3 expert");
+  AddRecord(25, 12, 7, "h2 h3 v2 v3 expert");
   AddRecord(26, 4, 5);
   BatchLevelTools one{2};
   one.SetSeed(3);
