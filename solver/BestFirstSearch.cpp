@@ -16,6 +16,11 @@ using DataOfBoard::BoardSnapshotPtr;
 
 namespace {
 
+// States expanded before their children are looked up together, and how
+// far ahead of a look-up its slot is fetched.
+constexpr size_t kBatch = 16;
+constexpr size_t kPrefetchAhead = 16;
+
 template <typename Expander>
 class Searcher {
  public:
@@ -52,13 +57,15 @@ class Searcher {
         return Finish(result, EExactOutcome::NoSolution, *std::max_element(mMoves.begin(), mMoves.end()));
       }
       std::vector<uint32_t>& stack = Deepest(mSum);
-      const uint32_t state = stack.back();
-      stack.pop_back();
-      // A state met again by a shorter way was opened anew; the older entry
-      // is stale.
       const auto moves = static_cast<uint8_t>(&stack - mOpen[mSum].data());
-      if (mMoves[state] != moves) continue;
-      if (!Expand(state, moves)) return Finish(result, EExactOutcome::StateLimit, mSum == 0 ? 0 : mSum - 1);
+      mBatch.clear();
+      while (!stack.empty() && mBatch.size() < kBatch) {
+        // A state met again by a shorter way was opened anew; the older
+        // entry is stale.
+        if (mMoves[stack.back()] == moves) mBatch.push_back(stack.back());
+        stack.pop_back();
+      }
+      if (!ExpandBatch(moves)) return Finish(result, EExactOutcome::StateLimit, mSum == 0 ? 0 : mSum - 1);
     }
     TraceBack(start, outSnapshotOfMoves);
     mExpander.Load(mGoalKey);
@@ -69,48 +76,55 @@ class Searcher {
   }
 
  private:
-  // False when the state limit was passed.
-  bool Expand(uint32_t state, uint8_t moves) {
-    ++mExpanded;
-    const Key parent = mKeys[state];
+  // Expands the states of mBatch, all `moves` moves from the start, and
+  // then looks their children up together, so that the look-ups' waits for
+  // memory overlap. False when the state limit was passed.
+  bool ExpandBatch(uint8_t moves) {
     const size_t next = moves + 1u;
-    bool withinLimit = true;
-    mExpander.Expand(parent, [&](const Child& child) {
-      ++mSlideResults;
-      if (child.goal) {
-        if (next > mLimit) {
-          ++mSkipped;
-        } else if (next < mBestGoal) {
-          mBestGoal = next;
-          mGoalKey = child.key;
-          mGoalParent = parent;
+    mChildren.clear();
+    for (const uint32_t state : mBatch) {
+      ++mExpanded;
+      const Key parent = mKeys[state];
+      const bool all = mExpander.Expand(parent, [&](const Child& child) {
+        ++mSlideResults;
+        if (child.goal) {
+          if (next > mLimit) {
+            ++mSkipped;
+          } else if (next < mBestGoal) {
+            mBestGoal = next;
+            mGoalKey = child.key;
+            mGoalParent = parent;
+          }
+          // A goal at the current sum is a shortest solution: stop here.
+          return mBestGoal > mSum;
         }
-        // A goal at the current sum is a shortest solution: stop here.
-        return mBestGoal > mSum;
-      }
-      const size_t sum = next + static_cast<size_t>(mExpander.MovesLeftAtLeast());
-      if (sum > mLimit || sum >= mBestGoal) {
-        mSkipped += sum > mLimit;
+        const size_t sum = next + static_cast<size_t>(mExpander.MovesLeftAtLeast());
+        if (sum > mLimit || sum >= mBestGoal) {
+          mSkipped += sum > mLimit;
+          return true;
+        }
+        mChildren.push_back({child.key, static_cast<uint8_t>(sum - next)});
         return true;
-      }
+      });
+      if (!all) return true;
+    }
+    for (size_t i = 0; i < std::min(kPrefetchAhead, mChildren.size()); ++i) mIndex.Prefetch(mChildren[i].key);
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+      if (i + kPrefetchAhead < mChildren.size()) mIndex.Prefetch(mChildren[i + kPrefetchAhead].key);
       ++mLookups;
-      const StateIndexMap::Found found = mIndex.Insert(child.key);
+      const StateIndexMap::Found found = mIndex.Insert(mChildren[i].key);
       if (found.added) {
-        mKeys.push_back(child.key);
+        mKeys.push_back(mChildren[i].key);
         mMoves.push_back(static_cast<uint8_t>(next));
-        if (mKeys.size() > mLimits.maxStates) {
-          withinLimit = false;
-          return false;
-        }
+        if (mKeys.size() > mLimits.maxStates) return false;
       } else if (mMoves[found.index] > next) {
         mMoves[found.index] = static_cast<uint8_t>(next);
       } else {
-        return true;
+        continue;
       }
-      Open(found.index, static_cast<int>(sum - next), next);
-      return true;
-    });
-    return withinLimit;
+      Open(found.index, mChildren[i].movesLeft, next);
+    }
+    return true;
   }
 
   void Add(Key key, uint8_t moves) {
@@ -188,6 +202,12 @@ class Searcher {
   // the start.
   std::vector<Key> mKeys;
   std::vector<uint8_t> mMoves;
+  std::vector<uint32_t> mBatch;
+  struct Found {
+    Key key;
+    uint8_t movesLeft;
+  };
+  std::vector<Found> mChildren;
   // States to expand by moves made plus the bound, then by moves made.
   std::vector<std::vector<std::vector<uint32_t>>> mOpen;
   size_t mSum = 0;
