@@ -20,6 +20,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/log/Log.h"
 #include "solver/ExactSearch.h"
+#include "solver/ExactStrategy.h"
 
 using DataOfBoard::BoardData;
 using DataOfBoard::BoardSnapshotPtr;
@@ -94,8 +95,9 @@ std::vector<std::unique_ptr<BoardData>> ShippedLevels() {
 }
 
 // Every shipped level, on `threads` threads at once (levels in parallel, the
-// larger boards first).
-void Shipped(benchmark::State& state, unsigned threads) {
+// larger boards first); `picked`: by the search the strategy picks for each
+// (the stored solution bounds it), as the tools solve them.
+void Shipped(benchmark::State& state, unsigned threads, bool picked) {
   Engine::Log::SetTerminalEnabled(false);
   const auto boards = ShippedLevels();
   std::vector<const BoardData*> order;
@@ -117,7 +119,8 @@ void Shipped(benchmark::State& state, unsigned threads) {
     auto work = [&] {
       const double started = ThreadSeconds();
       for (size_t i = next++; i < order.size(); i = next++) {
-        const ExactSearchResult result = Solve(*order[i]);
+        std::vector<BoardSnapshotPtr> chain;
+        const ExactSearchResult result = picked ? ExactStrategy::Run(*order[i], {}, chain) : Solve(*order[i]);
         slides += result.mStats.mSlideResults;
         visited += result.mStats.mVisited;
         if (result.mOutcome != EExactOutcome::Solved) ++unsolved;
@@ -191,8 +194,11 @@ int Register() {
   }
   benchmark::RegisterBenchmark("Exact/8x8/corpus", Corpus8)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Exact/shipped/largest", LargestShipped)->Unit(benchmark::kMillisecond)->Iterations(3);
-  benchmark::RegisterBenchmark("Exact/shipped/one-core", Shipped, 1u)->Unit(benchmark::kSecond)->Iterations(1);
-  benchmark::RegisterBenchmark("Exact/shipped/all-cores", Shipped, 0u)->Unit(benchmark::kSecond)->Iterations(1);
+  benchmark::RegisterBenchmark("Exact/shipped/one-core", Shipped, 1u, false)->Unit(benchmark::kSecond)->Iterations(1);
+  benchmark::RegisterBenchmark("Exact/shipped/all-cores", Shipped, 0u, false)->Unit(benchmark::kSecond)->Iterations(1);
+  benchmark::RegisterBenchmark("Exact/shipped/one-core/picked", Shipped, 1u, true)
+      ->Unit(benchmark::kSecond)
+      ->Iterations(1);
   return 0;
 }
 

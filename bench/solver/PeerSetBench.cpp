@@ -18,6 +18,7 @@
 #include "board/OneLineBoard.h"
 #include "engine/log/Log.h"
 #include "solver/ExactSearch.h"
+#include "solver/ExactStrategy.h"
 #include "solver/Unsolver.h"
 
 using DataOfBoard::BoardData;
@@ -90,7 +91,9 @@ std::vector<std::unique_ptr<BoardData>> PuzzleSet() {
   return boards;
 }
 
-void ExactOnSet(benchmark::State& state) {
+// `picked`: each puzzle by the search the strategy picks for it (the lines
+// carry no stored solution), as `shunt-tool solve --exact` solves it.
+void ExactOnSet(benchmark::State& state, bool picked) {
   Engine::Log::SetTerminalEnabled(false);
   const auto boards = PuzzleSet();
   double seconds = 0;
@@ -99,7 +102,8 @@ void ExactOnSet(benchmark::State& state) {
     const double started = ThreadSeconds();
     for (const auto& board : boards) {
       std::vector<DataOfBoard::BoardSnapshotPtr> chain;
-      const ExactSearchResult result = ExactSearch::Run(*board, {}, chain);
+      const ExactSearchResult result =
+          picked ? ExactStrategy::Run(*board, {}, chain) : ExactSearch::Run(*board, {}, chain);
       slides += result.mStats.mSlideResults;
       visited += result.mStats.mVisited;
       moves += static_cast<uint64_t>(result.mMoves);
@@ -142,7 +146,8 @@ void UnsolveOnSet(benchmark::State& state) {
       static_cast<double>(largest.mPeakBytes) / static_cast<double>(std::max<size_t>(largest.mStates, 1));
 }
 
-BENCHMARK(ExactOnSet)->Name("Peer/exact")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactOnSet, plain, false)->Name("Peer/exact")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactOnSet, picked, true)->Name("Peer/exact-picked")->Unit(benchmark::kMillisecond);
 BENCHMARK(UnsolveOnSet)->Name("Peer/unsolve")->Unit(benchmark::kMillisecond);
 
 }  // namespace
