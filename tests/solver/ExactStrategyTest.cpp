@@ -185,7 +185,7 @@ TEST(ExactStrategy, EveryStrategyFindsTheShortestLengthOfShippedLevels) {
 // Which strategy a board without a stored solution gets, and that a board
 // settled within the probes gets the plain search's very answer.
 TEST(ExactStrategy, PicksBestFirstForWideBoardsOnly) {
-  // Wide: twelve moves from the exit in the layout of a 71-move level.
+  // Wide: twelve moves from the exit in the layout of the last expert level.
   const auto wide = ShallowStart(576, 12);
   // Narrow: a 46-move level in the one-line notation, no stored solution.
   const auto narrow = DataOfBoard::OneLineBoard::FromLine("BBBCCDEE...DFAA..DFGHHIIFGJKLLMMJK..");
