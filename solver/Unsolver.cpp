@@ -15,7 +15,7 @@ UnsolveResult Unsolver::Run(const DataOfBoard::BoardData& board, size_t maxState
 }
 
 void Unsolver::NotePeak() {
-  const size_t bytes = mRecent.MemoryBytes() + mQueue.capacity() * sizeof(Key) + mReached.capacity() +
+  const size_t bytes = mRecent.MemoryBytes() + mQueue.capacity() * sizeof(Key) +
                        mLayerEnds.capacity() * sizeof(size_t) + mGoals.capacity() * sizeof(Key);
   mPeakBytes = std::max(mPeakBytes, bytes);
 }
@@ -42,41 +42,55 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
 
 template <typename Expander>
 bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
-  // As in the exact search: the children that slide the block a state was
-  // first reached by, along the same axis, are the state it was reached
-  // from or that state's children, so in this layer or the one before.
-  const bool tellsMoves = expander.Board().BlockCount() < kNoMove / 2;
-  mRecent.Reset(mQueue.size());
-  for (const Key key : mQueue) mRecent.Insert(key);
+  const SearchBoard& board = expander.Board();
+  const ExactStateCodec& codec = expander.Codec();
+  mRecent.Reset(codec.Bits(), mQueue.size());
+  for (const Key key : mQueue) mRecent.Insert(key, 0);
   mLayerEnds.assign(1, mQueue.size());
+  // The places a block can take along one axis, all else unchanged, are
+  // one line: any of them is one slide from any other. Once one state of a
+  // line is expanded along it, every state of the line is known, so the
+  // others need not slide that block that way again. A state's marks say
+  // which of its lines are done; each line the key leaves room for has a
+  // mark (one for every block and axis on the boards of the game).
+  mLineMarks.assign(board.BlockCount() * 2, 0);
+  int nextMark = codec.Bits();
+  size_t most = 0;
+  for (size_t b = 0; b < board.BlockCount(); ++b) {
+    for (const int axis : {0, 1}) {
+      const int places = axis == 0 ? codec.ColPlaces(b) : codec.RowPlaces(b);
+      if (places < 2) continue;
+      most += static_cast<size_t>(places - 1);
+      if (nextMark < codec.Bits() + mRecent.MarkBits()) mLineMarks[b * 2 + axis] = uint64_t{1} << nextMark++;
+    }
+  }
   // A probe waits for memory: a state's children are looked up only after
   // the next few states are expanded, their slots loading meanwhile.
-  const ExactStateCodec& codec = expander.Codec();
-  size_t most = 0;
-  for (size_t b = 0; b < expander.Board().BlockCount(); ++b) {
-    most += static_cast<size_t>(codec.ColPlaces(b) - 1 + codec.RowPlaces(b) - 1);
-  }
   mPending.resize(kAhead * most);
   const auto expand = [&](size_t state) {
     Batch& batch = mBatches[state % kAhead];
     Pending* const pending = mPending.data() + (state % kAhead) * most;
-    const uint8_t reached = mReached[state];
+    const Key parent = mQueue[state];
+    // The marks of a state a few further on start loading too.
+    if (state + kAhead < mQueue.size()) mRecent.Prefetch(mRecent.SlotOf(mQueue[state + kAhead]));
+    const uint64_t done = mRecent.MarksOf(parent);
     batch.count = 0;
     batch.slides = 0;
-    batch.tableBytes = mRecent.MemoryBytes();
-    expander.Expand(mQueue[state], [&](const typename Expander::Child& child) {
+    batch.generation = mRecent.Generation();
+    expander.Expand(parent, [&](const typename Expander::Child& child) {
       ++batch.slides;
-      const uint8_t move = tellsMoves ? child.BlockAxis() : kNoMove;
-      if (move == reached && reached != kNoMove) return true;
+      const bool vertical = child.dir == GlobalDefine::EMoveDir::Up || child.dir == GlobalDefine::EMoveDir::Down;
+      const uint64_t mark = mLineMarks[size_t{child.block} * 2 + vertical];
+      if ((done & mark) != 0) return true;
       Pending& next = pending[batch.count++];
       next.key = child.key;
       next.slot = mRecent.SlotOf(child.key);
-      next.move = move;
+      next.mark = mark;
       mRecent.Prefetch(next.slot);
       return true;
     });
     // The expander holds the parent's goal test.
-    if (findGoals && expander.IsGoal()) mGoals.push_back(mQueue[state]);
+    if (findGoals && expander.IsGoal()) mGoals.push_back(parent);
   };
   size_t erased = 0;
   size_t layerBegin = 0;
@@ -87,7 +101,10 @@ bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
     if (state == mLayerEnds.back()) {
       // Starting the next layer: its children lie in it or next to it, so
       // the layer before the one just done is never met again.
-      for (; erased < layerBegin; ++erased) mRecent.Erase(mQueue[erased]);
+      for (; erased < layerBegin; ++erased) {
+        if (erased + kAhead < layerBegin) mRecent.Prefetch(mRecent.SlotOf(mQueue[erased + kAhead]));
+        mRecent.Erase(mQueue[erased]);
+      }
       layerBegin = state;
       mLayerEnds.push_back(mQueue.size());
     }
@@ -95,12 +112,10 @@ bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
     const Pending* const pending = mPending.data() + (state % kAhead) * most;
     mSlides += batch.slides;
     for (size_t i = 0; i < batch.count; ++i) {
-      // A growth moves every key: the slots taken before it are stale.
-      const bool added = mRecent.MemoryBytes() == batch.tableBytes ? mRecent.InsertAt(pending[i].slot, pending[i].key)
-                                                                   : mRecent.Insert(pending[i].key);
-      if (!added) continue;
-      mQueue.push_back(pending[i].key);
-      mReached.push_back(pending[i].move);
+      const Pending& child = pending[i];
+      const bool added = mRecent.Generation() == batch.generation ? mRecent.InsertAt(child.slot, child.key, child.mark)
+                                                                  : mRecent.Insert(child.key, child.mark);
+      if (added) mQueue.push_back(child.key);
     }
     if (mQueue.size() > maxStates) {
       NotePeak();
@@ -122,7 +137,6 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
 
   // The whole set, breadth-first from the given board.
   mQueue.assign(1, codec.Encode<Key>(board.StartState()));
-  mReached.assign(1, kNoMove);
   const bool whole = Sweep(expander, maxStates, true);
   result.mStates = mQueue.size();
   result.mSlideResults = mSlides;
@@ -139,7 +153,6 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
 
   // Distances to the nearest goal, from all goals at once.
   mQueue.assign(mGoals.begin(), mGoals.end());
-  mReached.assign(mGoals.size(), kNoMove);
   Sweep(expander, SIZE_MAX, false);
   const Key hardest = FirstOfFarthest(expander);
   result.mOutcome = EOutcome::Hardest;

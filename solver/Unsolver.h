@@ -8,7 +8,7 @@
 #include "board/BoardSnapshot.h"
 #include "solver/ExactExpander.h"
 #include "solver/SearchBoard.h"
-#include "solver/ExactKeySet.h"
+#include "solver/RecentStateSet.h"
 
 // What unsolving a board found.
 struct UnsolveResult {
@@ -75,8 +75,6 @@ class Unsolver {
   UnsolveResult Run(const DataOfBoard::BoardSnapshot& start, size_t maxStates, bool withChain = true);
 
  private:
-  static constexpr uint8_t kNoMove = 0xFF;
-
   using Key = uint64_t;
 
   template <typename Expander>
@@ -98,24 +96,24 @@ class Unsolver {
   // Only the layer being expanded and its two neighbours: in a graph whose
   // edges go both ways a child lies at most one layer from its parent, so
   // every older layer is behind for good.
-  ExactKeySet<Key> mRecent;
+  RecentStateSet mRecent;
   std::vector<Key> mQueue;
   std::vector<size_t> mLayerEnds;
-  // By state of mQueue: the block and axis of the move it was first reached
-  // by.
-  std::vector<uint8_t> mReached;
+  // By block and axis: the mark of its line (0 where the key leaves no
+  // room for one).
+  std::vector<uint64_t> mLineMarks;
   std::vector<Key> mGoals;
   // The children of the states expanded ahead, state by state.
   static constexpr size_t kAhead = 8;
   struct Pending {
     Key key;
     size_t slot;
-    uint8_t move;
+    uint64_t mark;
   };
   struct Batch {
     size_t count = 0;
     size_t slides = 0;
-    size_t tableBytes = 0;
+    size_t generation = 0;
   };
   std::vector<Pending> mPending;
   Batch mBatches[kAhead];
