@@ -18,8 +18,10 @@ class RecentStateSet {
   // Empties the set for keys of `keyBits` bits, with room for `expected`.
   void Reset(int keyBits, size_t expected);
 
-  // Bits above the key that marks may take (none for a 64-bit key).
-  int MarkBits() const { return mKeyBits >= 63 ? 0 : 63 - mKeyBits; }
+  // Bits above a key of `keyBits` bits that marks may take (none for a
+  // 64-bit key).
+  static int MarkBits(int keyBits) { return keyBits >= 63 ? 0 : 63 - keyBits; }
+  int MarkBits() const { return MarkBits(mKeyBits); }
 
   size_t SlotOf(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> mShift); }
   void Prefetch(size_t slot) const { __builtin_prefetch(mSlots.data() + slot, 1); }

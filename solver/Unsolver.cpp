@@ -5,10 +5,41 @@
 
 #include "solver/BitboardExpander.h"
 #include "solver/ExactStateCodec.h"
+#include "solver/LineExpander.h"
 
 using DataOfBoard::BoardSnapshot;
 using DataOfBoard::BoardSnapshotPtr;
 using EOutcome = UnsolveResult::EOutcome;
+
+namespace {
+
+// A LineExpander for boards beyond its reach: every child is derived, and
+// those on lines done are dropped.
+template <typename Expander>
+class ChildLines {
+ public:
+  ChildLines(Expander& expander, const std::vector<uint64_t>& marks) : mExpander(expander), mMarks(marks) {}
+
+  template <typename Emit>
+  uint32_t Expand(uint64_t key, uint64_t done, Emit&& emit) {
+    uint32_t slides = 0;
+    mExpander.Expand(key, [&](const typename Expander::Child& child) {
+      ++slides;
+      const bool vertical = child.dir == GlobalDefine::EMoveDir::Up || child.dir == GlobalDefine::EMoveDir::Down;
+      const uint64_t mark = mMarks[size_t{child.block} * 2 + vertical];
+      if ((done & mark) == 0) emit(child.key, mark);
+      return true;
+    });
+    return slides;
+  }
+  bool IsGoal() const { return mExpander.IsGoal(); }
+
+ private:
+  Expander& mExpander;
+  const std::vector<uint64_t>& mMarks;
+};
+
+}  // namespace
 
 UnsolveResult Unsolver::Run(const DataOfBoard::BoardData& board, size_t maxStates, bool withChain) {
   return Run(*board.CreateSnapshot(), maxStates, withChain);
@@ -32,21 +63,18 @@ UnsolveResult Unsolver::Run(const BoardSnapshot& start, size_t maxStates, bool w
     result.mOutcome = EOutcome::TooLarge;
     return result;
   }
+  MarkLines(board, codec);
   if (BitboardExpander<Key>::Fits(board)) {
     BitboardExpander<Key> expander(board, codec);
-    return RunWith(expander, maxStates, withChain);
+    LineExpander lines(board, codec, mLineMarks);
+    return RunWith(expander, lines, maxStates, withChain);
   }
   ExactExpander<Key> expander(board, codec);
-  return RunWith(expander, maxStates, withChain);
+  ChildLines<ExactExpander<Key>> lines(expander, mLineMarks);
+  return RunWith(expander, lines, maxStates, withChain);
 }
 
-template <typename Expander>
-bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
-  const SearchBoard& board = expander.Board();
-  const ExactStateCodec& codec = expander.Codec();
-  mRecent.Reset(codec.Bits(), mQueue.size());
-  for (const Key key : mQueue) mRecent.Insert(key, 0);
-  mLayerEnds.assign(1, mQueue.size());
+void Unsolver::MarkLines(const SearchBoard& board, const ExactStateCodec& codec) {
   // The places a block can take along one axis, all else unchanged, are
   // one line: any of them is one slide from any other. Once one state of a
   // line is expanded along it, every state of the line is known, so the
@@ -55,17 +83,27 @@ bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
   // mark (one for every block and axis on the boards of the game).
   mLineMarks.assign(board.BlockCount() * 2, 0);
   int nextMark = codec.Bits();
-  size_t most = 0;
+  mMostChildren = 0;
   for (size_t b = 0; b < board.BlockCount(); ++b) {
     for (const int axis : {0, 1}) {
       const int places = axis == 0 ? codec.ColPlaces(b) : codec.RowPlaces(b);
       if (places < 2) continue;
-      most += static_cast<size_t>(places - 1);
-      if (nextMark < codec.Bits() + mRecent.MarkBits()) mLineMarks[b * 2 + axis] = uint64_t{1} << nextMark++;
+      mMostChildren += static_cast<size_t>(places - 1);
+      if (nextMark < codec.Bits() + RecentStateSet::MarkBits(codec.Bits())) {
+        mLineMarks[b * 2 + axis] = uint64_t{1} << nextMark++;
+      }
     }
   }
+}
+
+template <typename Lines>
+bool Unsolver::Sweep(Lines& lines, int keyBits, size_t maxStates, bool findGoals) {
+  mRecent.Reset(keyBits, mQueue.size());
+  for (const Key key : mQueue) mRecent.Insert(key, 0);
+  mLayerEnds.assign(1, mQueue.size());
   // A probe waits for memory: a state's children are looked up only after
   // the next few states are expanded, their slots loading meanwhile.
+  const size_t most = mMostChildren;
   mPending.resize(kAhead * most);
   const auto expand = [&](size_t state) {
     Batch& batch = mBatches[state % kAhead];
@@ -73,24 +111,16 @@ bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
     const Key parent = mQueue[state];
     // The marks of a state a few further on start loading too.
     if (state + kAhead < mQueue.size()) mRecent.Prefetch(mRecent.SlotOf(mQueue[state + kAhead]));
-    const uint64_t done = mRecent.MarksOf(parent);
     batch.count = 0;
-    batch.slides = 0;
     batch.generation = mRecent.Generation();
-    expander.Expand(parent, [&](const typename Expander::Child& child) {
-      ++batch.slides;
-      const bool vertical = child.dir == GlobalDefine::EMoveDir::Up || child.dir == GlobalDefine::EMoveDir::Down;
-      const uint64_t mark = mLineMarks[size_t{child.block} * 2 + vertical];
-      if ((done & mark) != 0) return true;
+    batch.slides = lines.Expand(parent, mRecent.MarksOf(parent), [&](Key child, uint64_t mark) {
       Pending& next = pending[batch.count++];
-      next.key = child.key;
-      next.slot = mRecent.SlotOf(child.key);
+      next.key = child;
+      next.slot = mRecent.SlotOf(child);
       next.mark = mark;
       mRecent.Prefetch(next.slot);
-      return true;
     });
-    // The expander holds the parent's goal test.
-    if (findGoals && expander.IsGoal()) mGoals.push_back(parent);
+    if (findGoals && lines.IsGoal()) mGoals.push_back(parent);
   };
   size_t erased = 0;
   size_t layerBegin = 0;
@@ -126,8 +156,8 @@ bool Unsolver::Sweep(Expander& expander, size_t maxStates, bool findGoals) {
   return true;
 }
 
-template <typename Expander>
-UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withChain) {
+template <typename Expander, typename Lines>
+UnsolveResult Unsolver::RunWith(Expander& expander, Lines& lines, size_t maxStates, bool withChain) {
   UnsolveResult result;
   SearchBoard& board = expander.Board();
   const ExactStateCodec& codec = expander.Codec();
@@ -137,7 +167,7 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
 
   // The whole set, breadth-first from the given board.
   mQueue.assign(1, codec.Encode<Key>(board.StartState()));
-  const bool whole = Sweep(expander, maxStates, true);
+  const bool whole = Sweep(lines, codec.Bits(), maxStates, true);
   result.mStates = mQueue.size();
   result.mSlideResults = mSlides;
   result.mPeakBytes = mPeakBytes;
@@ -153,7 +183,7 @@ UnsolveResult Unsolver::RunWith(Expander& expander, size_t maxStates, bool withC
 
   // Distances to the nearest goal, from all goals at once.
   mQueue.assign(mGoals.begin(), mGoals.end());
-  Sweep(expander, SIZE_MAX, false);
+  Sweep(lines, codec.Bits(), SIZE_MAX, false);
   const Key hardest = FirstOfFarthest(expander);
   result.mOutcome = EOutcome::Hardest;
   result.mMoves = static_cast<int>(mLayerEnds.size() - 1);

@@ -56,7 +56,10 @@ struct UnsolveResult {
 // Neither search numbers the states or keeps a table of the whole set: with
 // edges both ways, a child is in its parent's layer or a neighbour of it, so
 // telling a new state from a known one needs only those three layers, a set
-// that stays small enough to be probed from cache.
+// that stays small enough to be probed from cache. Nor does either slide a
+// block along a line (its places along one axis, all else fixed) that
+// another state of the line was expanded along: the line's states are one
+// slide from each other, so they are all known then.
 //
 // The solution is read off the layers: from the hardest start, take every
 // time the first child (blocks in block order, directions Left, Right, Up,
@@ -77,13 +80,15 @@ class Unsolver {
  private:
   using Key = uint64_t;
 
-  template <typename Expander>
-  UnsolveResult RunWith(Expander& expander, size_t maxStates, bool withChain);
+  // Each block's line marks and the most children a state can have.
+  void MarkLines(const SearchBoard& board, const ExactStateCodec& codec);
+  template <typename Expander, typename Lines>
+  UnsolveResult RunWith(Expander& expander, Lines& lines, size_t maxStates, bool withChain);
   // Breadth-first from the states in mQueue, appending every state met to
   // it layer after layer (mLayerEnds); false when more than maxStates are
   // met. With findGoals, the goal states go to mGoals.
-  template <typename Expander>
-  bool Sweep(Expander& expander, size_t maxStates, bool findGoals);
+  template <typename Lines>
+  bool Sweep(Lines& lines, int keyBits, size_t maxStates, bool findGoals);
   // Of the states in the last layer, the one whose anchors in block id
   // order come first.
   template <typename Expander>
@@ -102,6 +107,7 @@ class Unsolver {
   // By block and axis: the mark of its line (0 where the key leaves no
   // room for one).
   std::vector<uint64_t> mLineMarks;
+  size_t mMostChildren = 0;
   std::vector<Key> mGoals;
   // The children of the states expanded ahead, state by state.
   static constexpr size_t kAhead = 8;
@@ -112,7 +118,7 @@ class Unsolver {
   };
   struct Batch {
     size_t count = 0;
-    size_t slides = 0;
+    uint32_t slides = 0;
     size_t generation = 0;
   };
   std::vector<Pending> mPending;
