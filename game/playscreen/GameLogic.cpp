@@ -26,7 +26,7 @@
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "services/sound/SoundMgr.h"
-#include "solver/ExactSearch.h"
+#include "solver/ExactStrategy.h"
 
 GameLogic* GameLogic::mInstance = nullptr;
 bool GameLogic::mUseMoveGuide = false;
@@ -65,7 +65,7 @@ std::optional<PlayRequest> GameLogic::CheckCode(const std::string& code, std::st
   ExactSearchLimits limits;
   limits.maxStates = kCheckStates;
   std::vector<DataOfBoard::BoardSnapshotPtr> chain;
-  const ExactSearchResult searched = ExactSearch::Run(*board, limits, chain);
+  const ExactSearchResult searched = ExactStrategy::Run(*board, limits, chain);
   if (searched.mOutcome == EExactOutcome::NoSolution) {
     Engine::Log::Warning("Puzzle code " + request.mCode + ": this board has no solution");
     if (error) *error = StringMgr::Get("谜题无解");
