@@ -28,9 +28,12 @@ class Searcher {
   using Child = typename Expander::Child;
 
   Searcher(SearchBoard& board, const ExactStateCodec& codec, const ExactSearchLimits& limits)
-      : mExpander(board, codec), mCodec(codec), mLimits(limits),
+      : mExpander(board, codec),
+        mCodec(codec),
+        mLimits(limits),
         // Distances are kept in a byte each.
-        mLimit(static_cast<size_t>(std::clamp(limits.maxMoves, 0, 254))) {}
+        mLimit(static_cast<size_t>(std::clamp(limits.maxMoves, 0, 254))),
+        mTellsMoves(board.BlockCount() < kNoMove / 2) {}
 
   ExactSearchResult Run(const BoardSnapshotPtr& start, std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
     ExactSearchResult result;
@@ -85,6 +88,7 @@ class Searcher {
     for (const uint32_t state : mBatch) {
       ++mExpanded;
       const Key parent = mKeys[state];
+      const uint8_t reached = mReached[state];
       const bool all = mExpander.Expand(parent, [&](const Child& child) {
         ++mSlideResults;
         if (child.goal) {
@@ -98,12 +102,17 @@ class Searcher {
           // A goal at the current sum is a shortest solution: stop here.
           return mBestGoal > mSum;
         }
+        // The block that moved into this state, along the same axis again:
+        // a state one move from the state's parent, so known already no
+        // farther than this one (see ExactSearch's MoveOf).
+        const uint8_t move = mTellsMoves ? child.BlockAxis() : kNoMove;
+        if (move == reached && reached != kNoMove) return true;
         const size_t sum = next + static_cast<size_t>(mExpander.MovesLeftAtLeast());
         if (sum > mLimit || sum >= mBestGoal) {
           mSkipped += sum > mLimit;
           return true;
         }
-        mChildren.push_back({child.key, static_cast<uint8_t>(sum - next)});
+        mChildren.push_back({child.key, static_cast<uint8_t>(sum - next), move});
         return true;
       });
       if (!all) return true;
@@ -116,9 +125,11 @@ class Searcher {
       if (found.added) {
         mKeys.push_back(mChildren[i].key);
         mMoves.push_back(static_cast<uint8_t>(next));
+        mReached.push_back(mChildren[i].move);
         if (mKeys.size() > mLimits.maxStates) return false;
       } else if (mMoves[found.index] > next) {
         mMoves[found.index] = static_cast<uint8_t>(next);
+        mReached[found.index] = mChildren[i].move;
       } else {
         continue;
       }
@@ -131,6 +142,7 @@ class Searcher {
     mIndex.Insert(key);
     mKeys.push_back(key);
     mMoves.push_back(moves);
+    mReached.push_back(kNoMove);
   }
 
   void Open(uint32_t state, int movesLeft, size_t moves) {
@@ -189,7 +201,8 @@ class Searcher {
     result.mStats.mExpanded = mExpanded;
     result.mStats.mLookups = mLookups;
     result.mStats.mVisited = mKeys.size();
-    result.mStats.mPeakBytes = mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mMoves.capacity() + open;
+    result.mStats.mPeakBytes = mIndex.MemoryBytes() + mKeys.capacity() * sizeof(Key) + mMoves.capacity() +
+                                  mReached.capacity() + open;
     return std::move(result);
   }
 
@@ -197,15 +210,20 @@ class Searcher {
   const ExactStateCodec& mCodec;
   const ExactSearchLimits& mLimits;
   size_t mLimit;
+  bool mTellsMoves;
   StateIndexMap mIndex;
   // By state number: its key and the fewest moves it is known to be from
   // the start.
   std::vector<Key> mKeys;
   std::vector<uint8_t> mMoves;
+  // The block and axis of the move by which the state got its distance.
+  std::vector<uint8_t> mReached;
+  static constexpr uint8_t kNoMove = 0xFF;
   std::vector<uint32_t> mBatch;
   struct Found {
     Key key;
     uint8_t movesLeft;
+    uint8_t move;
   };
   std::vector<Found> mChildren;
   // States to expand by moves made plus the bound, then by moves made.
