@@ -182,8 +182,11 @@ LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std:
   // on the set keeps every step (and the exact check of the level later)
   // cheap.
   if (row >= 8) {
-    settings.mSteps = 4000;
-    settings.mPatience = 1000;
+    // A try that misses costs about 100 s here; a batch tries a level three
+    // times one after the other, so longer tries would make an 8 x 8 level
+    // out of reach the last to end by far.
+    settings.mSteps = 2000;
+    settings.mPatience = 600;
     settings.mMaxStates = 200'000;
   } else if (row == 7) {
     settings.mSteps = 10000;
