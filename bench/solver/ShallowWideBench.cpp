@@ -31,10 +31,11 @@ struct Case {
   size_t movesLeft;
 };
 
-// 8x8 and 7x7 layouts of 0.2 to 3.7 million states around the start; the
-// last one is where the best-first search loses (a wide layout whose
-// shortest solution lies past most of it).
-constexpr Case kCases[] = {{454, 12}, {441, 12}, {576, 12}, {433, 0}, {317, 0}, {472, 20}};
+// 8x8 and 7x7 layouts of 0.2 to 3.7 million states around the start, and a
+// 6x6 expert layout 15 moves from the exit; the last one is where the
+// best-first search gains least (a wide layout whose shortest solution lies
+// past most of it).
+constexpr Case kCases[] = {{454, 12}, {441, 12}, {576, 12}, {433, 0}, {317, 0}, {490, 15}, {472, 20}};
 
 std::unique_ptr<BoardData> Start(const Case& c) {
   const auto path =
