@@ -8,9 +8,9 @@
 //
 // Besides the wall time it reports what does not depend on the machine's
 // load: the CPU seconds of every build (read on the worker's own clock),
-// their sum, the longest one, and the wall time the queue's order would take
-// on 14 workers with nothing else running (each build given its measured CPU
-// time). SHUNT_BENCH_WORKERS=N runs N workers instead of all processors but
+// their sum, the longest level (its tries follow one another), and the wall
+// time the queue's order would take on 14 workers with nothing else running
+// (each try given its measured CPU time). SHUNT_BENCH_WORKERS=N runs N workers instead of all processors but
 // one, so the per-row figures can be taken on a few pinned cores:
 //
 //   SHUNT_BENCH_WORKERS=3 taskset -c 11-13 build/bench/unsolve/bench_expert_build
@@ -93,15 +93,18 @@ class BuildTimes : public Engine::LogSink {
 };
 
 // The end of the last try when the tries, in the order they started, go to
-// whichever of `workers` workers is free first, each taking its CPU time.
+// whichever of `workers` workers is free first, each taking its CPU time; a
+// level's next try starts no sooner than its last one ended, as in the batch.
 double Makespan(const std::vector<BuildTimes::Try>& tries, int workers) {
   std::priority_queue<double, std::vector<double>, std::greater<>> free;
   for (int i = 0; i < workers; ++i) free.push(0);
+  std::map<int, double> levelFree;
   double end = 0;
   for (const BuildTimes::Try& one : tries) {
-    const double done = free.top() + one.mCpu;
+    const double done = std::max(free.top(), levelFree[one.mID]) + one.mCpu;
     free.pop();
     free.push(done);
+    levelFree[one.mID] = done;
     end = std::max(end, done);
   }
   return end;
