@@ -157,10 +157,15 @@ void BM_ExpertRebuild(benchmark::State& state) {
     }
   }
   std::map<int, double> cpuOfRow;
+  std::map<int, bool> builtRow;
   double cpu = 0;
   for (const BuildTimes::Try& one : times->Tries()) {
     cpuOfRow[one.mID] += one.mCpu;
+    builtRow[one.mID] = builtRow[one.mID] || one.mBuilt;
     cpu += one.mCpu;
+  }
+  for (const auto& [id, ok] : builtRow) {
+    if (!ok) std::fprintf(stderr, "row %d: not built (%.1f CPU-s)\n", id, cpuOfRow[id]);
   }
   const auto longest = std::ranges::max_element(cpuOfRow, {}, [](const auto& row) { return row.second; });
   // The rows, costliest first, for the reader who wants to know where the
