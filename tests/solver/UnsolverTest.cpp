@@ -5,6 +5,8 @@
 
 #include "board/BoardMoves.h"
 #include "board/BoardText.h"
+#include "solver/ExactStateCodec.h"
+#include "solver/SearchBoard.h"
 #include "solver/Unsolver.h"
 #include "tests/board/BoardRows.h"
 #include "tests/solver/oracle/PlainUnsolve.h"
@@ -104,19 +106,35 @@ TEST(UnsolverTest, ReportsSetsWithoutAGoalOrARedBlockAndTheCap) {
   }
 }
 
-TEST(UnsolverTest, AgreesWithAPlainExplorationOnRandomBoards) {
-  std::mt19937 random(19);
+struct BoardMix {
+  uint8_t smallest;
+  int sizes;
+  int fewestBlocks;
+  int moreBlocks;
+  size_t referenceCap = 1000;
+};
+
+// Unsolves random boards of the mix and compares each with the plain
+// exploration; counts the boards both finished (not those whose states do
+// not fit a word, which the Unsolver does not take).
+void AgreeOn(std::mt19937& random, int rounds, const BoardMix& mix, int& compared, int& lineLimited) {
   Unsolver unsolver;
-  int compared = 0;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     Oracle::RandomBoardShape shape;
-    shape.size = static_cast<uint8_t>(5 + round % 3);
-    shape.blocks = 4 + Oracle::Draw(random, 8);
+    shape.size = static_cast<uint8_t>(mix.smallest + round % mix.sizes);
+    shape.blocks = mix.fewestBlocks + Oracle::Draw(random, mix.moreBlocks);
     shape.oddRed = round % 17 == 0;
     auto board = Oracle::RandomBoard(random, shape);
-    const Reference reference(*board, 1000);
+    const Reference reference(*board, mix.referenceCap);
     if (reference.capped) continue;
+    const SearchBoard searchBoard(*board->CreateSnapshot());
+    const ExactStateCodec codec(searchBoard);
+    if (!codec.FitsWord()) continue;
     ++compared;
+    // Where the key leaves too few bits for a mark on every line.
+    int lines = 0;
+    for (size_t b = 0; b < searchBoard.BlockCount(); ++b) lines += (codec.ColPlaces(b) > 1) + (codec.RowPlaces(b) > 1);
+    lineLimited += codec.Bits() + lines > 63;
     const UnsolveResult result = unsolver.Run(*board, 1'000'000);
     const std::string text = DataOfBoard::BoardText::ToString(*board);
     ASSERT_EQ(result.mStates, reference.states) << text;
@@ -134,7 +152,23 @@ TEST(UnsolverTest, AgreesWithAPlainExplorationOnRandomBoards) {
     }
     EXPECT_EQ(result.mChain.size(), static_cast<size_t>(result.mMoves) + 1) << text;
   }
+}
+
+TEST(UnsolverTest, AgreesWithAPlainExplorationOnRandomBoards) {
+  std::mt19937 random(19);
+  int compared = 0, lineLimited = 0;
+  AgreeOn(random, 200, {5, 3, 4, 8}, compared, lineLimited);
   EXPECT_GT(compared, 100);
+}
+
+// Crowded boards whose keys leave too few bits to mark every line: the
+// lines without a mark are slid along from every state.
+TEST(UnsolverTest, AgreesWithAPlainExplorationOnCrowdedBoards) {
+  std::mt19937 random(23);
+  int compared = 0, lineLimited = 0;
+  AgreeOn(random, 15, {8, 1, 18, 8, 5000}, compared, lineLimited);
+  EXPECT_GE(compared, 4);
+  EXPECT_GE(lineLimited, 3);
 }
 
 }  // namespace
