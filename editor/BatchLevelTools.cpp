@@ -210,12 +210,15 @@ std::optional<double> BatchLevelTools::StepBatchBuild() {
     }
     ++mJobsInFlight;
     uint32_t seed = mSeed ? *mSeed + *id : AutomaticBoardBuilder::ClockSeed();
+    int attempt = 0;
     if (record->IsExpert()) {
       // A climb depends on nothing but its seed, so a retry needs a new one.
       std::lock_guard guard(mBuildLock);
-      seed += 0x10000u * static_cast<uint32_t>(mBuildFailures[*id]);
+      attempt = mBuildFailures[*id];
+      seed += 0x10000u * static_cast<uint32_t>(attempt);
     }
-    mWorkers->Enqueue([this, levelID = *id, copy = *record, seed] { BuildJob(levelID, copy, seed); });
+    mWorkers->Enqueue(
+        [this, levelID = *id, copy = *record, seed, attempt] { BuildJob(levelID, copy, seed, attempt); });
     return kPollSeconds;
   }
   bool queued;
@@ -229,7 +232,7 @@ std::optional<double> BatchLevelTools::StepBatchBuild() {
   return std::nullopt;
 }
 
-void BatchLevelTools::BuildJob(uint16_t levelID, LevelData record, uint32_t seed) {
+void BatchLevelTools::BuildJob(uint16_t levelID, LevelData record, uint32_t seed, int attempt) {
   JobScope scope(*this);
   Engine::Log::Info("开始计算关卡" + Id(levelID));
   const std::vector<EBlockType> excluded = GetExcludedTypes(record);
@@ -237,7 +240,7 @@ void BatchLevelTools::BuildJob(uint16_t levelID, LevelData record, uint32_t seed
   std::vector<BoardSnapshotPtr> chain;
   auto board =
       record.IsExpert()
-          ? LayoutClimber::BuildABoard(record.mUnlockMoveCnt, size, chain, excluded, seed, &mCancel)
+          ? LayoutClimber::BuildABoard(record.mUnlockMoveCnt, size, chain, excluded, seed, &mCancel, attempt)
           : AutomaticBoardBuilder::BuildABoard(record.mUnlockMoveCnt, size, size, chain, excluded, seed, &mCancel);
   if (mCancel) return;
   if (!board) {

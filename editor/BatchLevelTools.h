@@ -149,7 +149,8 @@ class BatchLevelTools {
   static void HardestFirst(std::deque<uint16_t>& ids);
   std::optional<double> StepBatchBuild();
   std::optional<double> StepCheck();
-  void BuildJob(uint16_t levelID, LevelData record, uint32_t seed);
+  // attempt: the level's failed builds before this one.
+  void BuildJob(uint16_t levelID, LevelData record, uint32_t seed, int attempt);
   void CheckJob();
   // Saves the exact search's solution of a level whose stored one failed
   // and the pruned search found none; deletes it only when the search

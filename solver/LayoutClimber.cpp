@@ -171,7 +171,7 @@ LayoutClimber::Result LayoutClimber::Climb(const Settings& settings) {
 }
 
 LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std::span<const EBlockType> excludeTypes,
-                                                   uint32_t seed) {
+                                                   uint32_t seed, int attempt) {
   Settings settings;
   settings.mTarget = target;
   settings.mSize = row;
@@ -182,11 +182,12 @@ LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std:
   // on the set keeps every step (and the exact check of the level later)
   // cheap.
   if (row >= 8) {
-    // A try that misses costs about 100 s here; a batch tries a level three
-    // times one after the other, so longer tries would make an 8 x 8 level
-    // out of reach the last to end by far.
-    settings.mSteps = 2000;
-    settings.mPatience = 600;
+    // A try that misses costs about 100 s here and a batch tries a level up
+    // to three times one after the other, so a first try is short; the top
+    // rows of the tier that a short climb misses get longer ones on a retry
+    // (level 572's first seed reaches its 58 moves only after 2,552 layouts).
+    settings.mSteps = attempt == 0 ? 2000 : 4000;
+    settings.mPatience = attempt == 0 ? 600 : 1000;
     settings.mMaxStates = 200'000;
   } else if (row == 7) {
     settings.mSteps = 10000;
@@ -203,8 +204,8 @@ LayoutClimber::Settings LayoutClimber::SettingsFor(int target, uint8_t row, std:
 std::unique_ptr<BoardData> LayoutClimber::BuildABoard(int target, uint8_t row,
                                                       std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
                                                       std::span<const EBlockType> excludeTypes, uint32_t seed,
-                                                      const std::atomic<bool>* cancel) {
-  Settings settings = SettingsFor(target, row, excludeTypes, seed);
+                                                      const std::atomic<bool>* cancel, int attempt) {
+  Settings settings = SettingsFor(target, row, excludeTypes, seed, attempt);
   settings.mCancel = cancel;
   Result result = Climb(settings);
   if (cancel && *cancel) return nullptr;

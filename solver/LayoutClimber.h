@@ -66,10 +66,13 @@ class LayoutClimber {
   // The climb the batch tools run for an expert level of a row x row board:
   // the board of the best layout's hardest start with mUseSteps set, and its
   // solution chain in outSnapshotOfMoves; null when no layout reached the
-  // target (or the build was cancelled).
+  // target (or the build was cancelled). attempt counts the level's failed
+  // tries before this one.
   static std::unique_ptr<DataOfBoard::BoardData> BuildABoard(
       int target, uint8_t row, std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves,
-      std::span<const EBlockType> excludeTypes, uint32_t seed, const std::atomic<bool>* cancel = nullptr);
+      std::span<const EBlockType> excludeTypes, uint32_t seed, const std::atomic<bool>* cancel = nullptr,
+      int attempt = 0);
   // The settings BuildABoard climbs with.
-  static Settings SettingsFor(int target, uint8_t row, std::span<const EBlockType> excludeTypes, uint32_t seed);
+  static Settings SettingsFor(int target, uint8_t row, std::span<const EBlockType> excludeTypes, uint32_t seed,
+                              int attempt = 0);
 };
