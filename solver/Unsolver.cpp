@@ -97,8 +97,9 @@ void Unsolver::MarkLines(const SearchBoard& board, const ExactStateCodec& codec)
 }
 
 template <typename Lines>
-bool Unsolver::Sweep(Lines& lines, int keyBits, size_t maxStates, bool findGoals) {
-  mRecent.Reset(keyBits, mQueue.size());
+bool Unsolver::Sweep(Lines& lines, int keyBits, size_t expected, size_t maxStates, bool findGoals) {
+  mRecent.Reset(keyBits, std::max(expected, mQueue.size()));
+  mLargestWindow = 0;
   for (const Key key : mQueue) mRecent.Insert(key, 0);
   mLayerEnds.assign(1, mQueue.size());
   // A probe waits for memory: a state's children are looked up only after
@@ -129,6 +130,7 @@ bool Unsolver::Sweep(Lines& lines, int keyBits, size_t maxStates, bool findGoals
     for (; expanded < mQueue.size() && expanded < state + kAhead; ++expanded) expand(expanded);
     if (state == expanded) break;
     if (state == mLayerEnds.back()) {
+      mLargestWindow = std::max(mLargestWindow, mRecent.Size());
       // Starting the next layer: its children lie in it or next to it, so
       // the layer before the one just done is never met again.
       for (; erased < layerBegin; ++erased) {
@@ -167,7 +169,7 @@ UnsolveResult Unsolver::RunWith(Expander& expander, Lines& lines, size_t maxStat
 
   // The whole set, breadth-first from the given board.
   mQueue.assign(1, codec.Encode<Key>(board.StartState()));
-  const bool whole = Sweep(lines, codec.Bits(), maxStates, true);
+  const bool whole = Sweep(lines, codec.Bits(), 0, maxStates, true);
   result.mStates = mQueue.size();
   result.mSlideResults = mSlides;
   result.mPeakBytes = mPeakBytes;
@@ -183,7 +185,9 @@ UnsolveResult Unsolver::RunWith(Expander& expander, Lines& lines, size_t maxStat
 
   // Distances to the nearest goal, from all goals at once.
   mQueue.assign(mGoals.begin(), mGoals.end());
-  Sweep(lines, codec.Bits(), SIZE_MAX, false);
+  // The other way round the layers are much alike: a set as large as the
+  // first pass's largest needs little or no growth.
+  Sweep(lines, codec.Bits(), mLargestWindow, SIZE_MAX, false);
   const Key hardest = FirstOfFarthest(expander);
   result.mOutcome = EOutcome::Hardest;
   result.mMoves = static_cast<int>(mLayerEnds.size() - 1);

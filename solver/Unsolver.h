@@ -87,8 +87,9 @@ class Unsolver {
   // Breadth-first from the states in mQueue, appending every state met to
   // it layer after layer (mLayerEnds); false when more than maxStates are
   // met. With findGoals, the goal states go to mGoals.
+  // `expected`: how many states the set of recent ones may come to hold.
   template <typename Lines>
-  bool Sweep(Lines& lines, int keyBits, size_t maxStates, bool findGoals);
+  bool Sweep(Lines& lines, int keyBits, size_t expected, size_t maxStates, bool findGoals);
   // Of the states in the last layer, the one whose anchors in block id
   // order come first.
   template <typename Expander>
@@ -108,6 +109,8 @@ class Unsolver {
   // room for one).
   std::vector<uint64_t> mLineMarks;
   size_t mMostChildren = 0;
+  // The most states the set held at a layer's start, in the last sweep.
+  size_t mLargestWindow = 0;
   std::vector<Key> mGoals;
   // The children of the states expanded ahead, state by state.
   static constexpr size_t kAhead = 8;
