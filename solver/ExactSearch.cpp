@@ -210,9 +210,9 @@ class Searcher {
   // key, where rebuilding the set would re-insert two layers). The set is
   // rebuilt only when the coming layers will not fit it, or when it has
   // grown to more than twice what they need, which would be memory held to
-  // the end of the search; a rebuild takes only the live layers, so the old
-  // one is not erased first.
+  // the end of the search.
   void PrepareSet(size_t depth) {
+    if (depth >= 2) EraseLayer(depth - 2);
     const size_t before = mLayers.LayerSize(depth - 1);
     const size_t current = mLayers.LayerSize(depth);
     const double growth = std::clamp(static_cast<double>(current) / static_cast<double>(std::max<size_t>(before, 1)),
@@ -221,11 +221,7 @@ class Searcher {
     // the search (its last layer is cut short by the goal), one too low
     // costs a rebuild or two.
     const size_t expected = before + current + static_cast<size_t>(static_cast<double>(current) * growth * 0.5);
-    if (!mSet.HasRoomFor(expected) || mSet.HasRoomFor(expected * 2)) {
-      RebuildSet(depth, expected);
-    } else if (depth >= 2) {
-      EraseLayer(depth - 2);
-    }
+    if (!mSet.HasRoomFor(expected) || mSet.HasRoomFor(expected * 2)) RebuildSet(depth, expected);
   }
 
   void EraseLayer(size_t layer) {
