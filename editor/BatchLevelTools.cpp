@@ -13,9 +13,9 @@
 #include "game/boardview/BoardLoader.h"
 #include "game/boardview/IOHelper.h"
 #include "menu/previews/PreviewCreator.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
-#include "solver/LayoutClimber.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
+#include "solver/layouts/LayoutClimber.h"
 
 namespace fs = std::filesystem;
 using DataOfBoard::BoardData;

@@ -15,7 +15,7 @@
 #include "board/GlobalDefine.h"
 #include "data/tables/LevelData.h"
 #include "engine/platform/ThreadPool.h"
-#include "solver/ExactSearch.h"
+#include "solver/search/ExactSearch.h"
 
 // The map editor's batch tools over the level files of the development
 // folder: build boards for a range of level ids on worker threads, check the

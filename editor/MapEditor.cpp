@@ -28,8 +28,8 @@
 #include "services/events/AsyncAction.h"
 #include "services/helpers/H.h"
 #include "services/progress/GlobalData.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 
 using DataOfBoard::BoardData;
 using DataOfBoard::BoardSnapshotPtr;

@@ -14,7 +14,7 @@
 #include "game/boardview/Board.h"
 #include "game/boardview/BoardLoader.h"
 #include "game/playscreen/GameLogic.h"
-#include "solver/AutomaticBoardBuilder.h"
+#include "solver/search/AutomaticBoardBuilder.h"
 
 // Where a cell of the board on screen is, as a fraction of the play area
 // from its left (axis 0) or top (axis 1) edge, or -1 without a board: the

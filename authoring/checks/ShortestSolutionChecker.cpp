@@ -9,7 +9,7 @@
 #include "board/BoardData.h"
 #include "data/tables/StaticDataMgr.h"
 #include "engine/io/BinaryReader.h"
-#include "solver/ExactSearch.h"
+#include "solver/search/ExactSearch.h"
 
 using DataOfBoard::BoardData;
 

@@ -18,8 +18,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <chrono>
 
 #include "engine/log/Log.h"
-#include "solver/DailyPuzzle.h"
+#include "solver/layouts/DailyPuzzle.h"
 
 namespace {
 

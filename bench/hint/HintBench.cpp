@@ -18,7 +18,7 @@
 #include "board/BoardData.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/log/Log.h"
-#include "solver/HintSearch.h"
+#include "solver/search/HintSearch.h"
 
 using DataOfBoard::BoardData;
 

@@ -19,8 +19,8 @@
 #include "board/BoardText.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/log/Log.h"
-#include "solver/ExactSearch.h"
-#include "solver/ExactStrategy.h"
+#include "solver/search/ExactSearch.h"
+#include "solver/search/ExactStrategy.h"
 
 using DataOfBoard::BoardData;
 using DataOfBoard::BoardSnapshotPtr;

@@ -17,9 +17,9 @@
 #include "board/BoardText.h"
 #include "board/OneLineBoard.h"
 #include "engine/log/Log.h"
-#include "solver/ExactSearch.h"
-#include "solver/ExactStrategy.h"
-#include "solver/Unsolver.h"
+#include "solver/search/ExactSearch.h"
+#include "solver/search/ExactStrategy.h"
+#include "solver/layouts/Unsolver.h"
 
 using DataOfBoard::BoardData;
 using DataOfBoard::OneLineBoard;

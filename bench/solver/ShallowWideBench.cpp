@@ -15,9 +15,9 @@
 #include "board/BoardData.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/log/Log.h"
-#include "solver/BestFirstSearch.h"
-#include "solver/ExactSearch.h"
-#include "solver/ExactStrategy.h"
+#include "solver/search/BestFirstSearch.h"
+#include "solver/search/ExactSearch.h"
+#include "solver/search/ExactStrategy.h"
 
 using DataOfBoard::BoardData;
 using DataOfBoard::BoardSnapshotPtr;

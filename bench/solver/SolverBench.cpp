@@ -11,7 +11,7 @@
 #include "bench/solver/SolverCorpus.h"
 #include "board/BoardText.h"
 #include "engine/log/Log.h"
-#include "solver/AutomaticBoardBuilder.h"
+#include "solver/search/AutomaticBoardBuilder.h"
 #include "tests/solver/oracle/ReferenceSolver.h"
 
 using DataOfBoard::BoardData;

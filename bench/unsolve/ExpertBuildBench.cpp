@@ -38,7 +38,7 @@
 #include "engine/io/HostEnvironment.h"
 #include "engine/log/Log.h"
 #include "game/boardview/BoardLoader.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 
 namespace fs = std::filesystem;
 

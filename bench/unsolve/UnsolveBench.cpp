@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/BoardText.h"
-#include "solver/Unsolver.h"
+#include "solver/layouts/Unsolver.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "solver/DailyPuzzle.h"
+#include "solver/layouts/DailyPuzzle.h"
 
 // What the player keeps of the daily puzzles, in the preferences: each
 // date's puzzle code once it was made (so it is made once), the best result

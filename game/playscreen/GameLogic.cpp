@@ -26,7 +26,7 @@
 #include "services/events/EventMgr.h"
 #include "services/progress/GlobalData.h"
 #include "services/sound/SoundMgr.h"
-#include "solver/ExactStrategy.h"
+#include "solver/search/ExactStrategy.h"
 
 GameLogic* GameLogic::mInstance = nullptr;
 bool GameLogic::mUseMoveGuide = false;

@@ -9,7 +9,7 @@
 #include "game/playscreen/HintFromHere.h"
 #include "game/playscreen/LogicStateMachine.h"
 #include "game/playscreen/PlayRequest.h"
-#include "solver/DailyPuzzle.h"
+#include "solver/layouts/DailyPuzzle.h"
 #include "play/PlayModel.h"
 
 class Board;

@@ -5,7 +5,7 @@
 
 #include "board/BoardData.h"
 #include "engine/core/Ref.h"
-#include "solver/HintSearch.h"
+#include "solver/search/HintSearch.h"
 
 namespace Engine {
 class Component;

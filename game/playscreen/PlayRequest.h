@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/BoardMoves.h"
-#include "solver/DailyPuzzle.h"
+#include "solver/layouts/DailyPuzzle.h"
 
 // What the Game scene is asked to play: a shipped level, the board of a
 // puzzle code, or a date's daily puzzle (a code too, with its date). It is

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/AutomaticBoardBuilder.h"
+#include "solver/search/AutomaticBoardBuilder.h"
 #include "tests/board/BoardRows.h"
 
 using DataOfBoard::BoardData;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solver/BuildAttemptRules.h"
+#include "solver/search/BuildAttemptRules.h"
 
 using EAction = BuildAttemptRules::EAction;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BlockTemplate.h"
-#include "solver/AutomaticBoardBuilder.h"
+#include "solver/search/AutomaticBoardBuilder.h"
 #include "tests/board/BoardRows.h"
 
 using Rows = std::vector<std::string>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
-#include "solver/Unsolver.h"
+#include "solver/layouts/Unsolver.h"
 #include "tests/editor/BatchFixture.h"
 
 using EBlockType = GlobalDefine::EBlockType;

@@ -12,7 +12,7 @@
 #include "engine/io/BinaryWriter.h"
 #include "engine/log/LogCapture.h"
 #include "game/boardview/BoardLoader.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/board/BoardRows.h"
 #include "tests/solver/HashLibraryFolder.h"
 

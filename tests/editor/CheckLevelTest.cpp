@@ -4,7 +4,7 @@
 
 #include "board/BoardText.h"
 #include "engine/log/LogCapture.h"
-#include "solver/AutomaticBoardBuilder.h"
+#include "solver/search/AutomaticBoardBuilder.h"
 #include "tests/editor/BatchFixture.h"
 
 using DataOfBoard::BoardMoves;

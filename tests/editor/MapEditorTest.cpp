@@ -9,8 +9,8 @@
 #include "engine/imgui/ImGuiLayer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "menu/previews/PreviewCreator.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/editor/MapEditorFixture.h"
 
 using EBlockType = GlobalDefine::EBlockType;

@@ -19,7 +19,7 @@
 #include "engine/sdl/PngFile.h"
 #include "menu/previews/PreviewCreator.h"
 #include "services/progress/GlobalData.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/WorkingFolder.h"
 

@@ -6,8 +6,8 @@
 #include "app/shunt-tool/commands/ToolRunner.h"
 #include "board/PuzzleCode.h"
 #include "game/playscreen/DailyRecord.h"
-#include "solver/DailyPuzzle.h"
-#include "solver/HintSearch.h"
+#include "solver/layouts/DailyPuzzle.h"
+#include "solver/search/HintSearch.h"
 #include "tests/shunt/ScriptedGameFixture.h"
 
 namespace {

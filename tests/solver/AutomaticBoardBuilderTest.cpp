@@ -2,8 +2,8 @@
 
 #include "board/BoardMoves.h"
 #include "engine/log/LogCapture.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/board/BoardRows.h"
 #include "tests/solver/HashLibraryFolder.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
 
 // Searches on worker threads add and look up while automatic saves write the

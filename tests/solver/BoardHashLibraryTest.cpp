@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
 #include "tests/support/ScopedEnv.h"
 

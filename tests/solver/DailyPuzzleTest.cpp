@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/PuzzleCode.h"
-#include "solver/DailyPuzzle.h"
-#include "solver/ExactSearch.h"
-#include "solver/Unsolver.h"
+#include "solver/layouts/DailyPuzzle.h"
+#include "solver/search/ExactSearch.h"
+#include "solver/layouts/Unsolver.h"
 
 using Date = DailyPuzzle::Date;
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/ExactKeySet.h"
+#include "solver/search/ExactKeySet.h"
 
 // Erasing shifts later keys back into the hole; a wrong shift loses a key
 // or leaves one where no search finds it. Many rounds at a high load, so

@@ -10,9 +10,9 @@
 #include "board/OneLineBoard.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/log/Log.h"
-#include "solver/BestFirstSearch.h"
-#include "solver/ExactSearch.h"
-#include "solver/ExactStrategy.h"
+#include "solver/search/BestFirstSearch.h"
+#include "solver/search/ExactSearch.h"
+#include "solver/search/ExactStrategy.h"
 #include "tests/solver/oracle/ExactReferenceSolver.h"
 #include "tests/solver/oracle/RandomBoards.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/support/TempFolder.h"
 
 // Runs a test inside a fresh working directory, where the hash library

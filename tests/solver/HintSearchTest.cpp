@@ -4,7 +4,7 @@
 
 #include "board/BoardData.h"
 #include "board/BoardText.h"
-#include "solver/HintSearch.h"
+#include "solver/search/HintSearch.h"
 #include "tests/solver/oracle/ExactReferenceSolver.h"
 #include "tests/solver/oracle/RandomBoards.h"
 

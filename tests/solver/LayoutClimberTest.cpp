@@ -6,7 +6,7 @@
 
 #include "board/BoardMoves.h"
 #include "board/BoardText.h"
-#include "solver/LayoutClimber.h"
+#include "solver/layouts/LayoutClimber.h"
 #include "tests/solver/oracle/PlainUnsolve.h"
 
 using DataOfBoard::BoardData;

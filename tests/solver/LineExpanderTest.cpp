@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardText.h"
-#include "solver/BitboardExpander.h"
-#include "solver/ExactStateCodec.h"
-#include "solver/LineExpander.h"
-#include "solver/SearchBoard.h"
+#include "solver/core/BitboardExpander.h"
+#include "solver/core/ExactStateCodec.h"
+#include "solver/layouts/LineExpander.h"
+#include "solver/core/SearchBoard.h"
 #include "tests/solver/oracle/RandomBoards.h"
 
 // Dense and sparse random boards of every size, with second and oddly shaped

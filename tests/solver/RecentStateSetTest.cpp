@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/RecentStateSet.h"
+#include "solver/layouts/RecentStateSet.h"
 
 // Erasing shifts later keys back into the hole; a wrong shift loses a key or
 // its marks, or leaves one where no search finds it. Many rounds against an

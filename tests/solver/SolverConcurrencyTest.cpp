@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
 #include "tests/solver/oracle/RandomBoards.h"
 

@@ -5,9 +5,9 @@
 
 #include "board/BoardMoves.h"
 #include "board/BoardText.h"
-#include "solver/ExactStateCodec.h"
-#include "solver/SearchBoard.h"
-#include "solver/Unsolver.h"
+#include "solver/core/ExactStateCodec.h"
+#include "solver/core/SearchBoard.h"
+#include "solver/layouts/Unsolver.h"
 #include "tests/board/BoardRows.h"
 #include "tests/solver/oracle/PlainUnsolve.h"
 #include "tests/solver/oracle/RandomBoards.h"

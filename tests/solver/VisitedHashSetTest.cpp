@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver/VisitedHashSet.h"
+#include "solver/search/VisitedHashSet.h"
 
 TEST(VisitedHashSet, KeepsEveryHashIncludingZeroThroughGrowth) {
   VisitedHashSet set;

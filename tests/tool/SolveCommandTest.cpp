@@ -8,7 +8,7 @@
 #include "board/BoardText.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 #include "tests/solver/HashLibraryFolder.h"
 #include "tests/tool/LevelFiles.h"
 #include "tests/tool/ToolTestSupport.h"

@@ -15,7 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/io/HostEnvironment.h"
 #include "game/boardview/BoardLoader.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/BoardHashLibrary.h"
 
 namespace {
 

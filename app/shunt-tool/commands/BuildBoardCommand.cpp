@@ -11,8 +11,8 @@
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardText.h"
 #include "game/boardview/IOHelper.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
 #include "harness/ToolArgs.h"
-#include "solver/LayoutClimber.h"
+#include "solver/layouts/LayoutClimber.h"
 
 namespace fs = std::filesystem;
 

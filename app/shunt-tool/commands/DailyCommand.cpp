@@ -4,7 +4,7 @@
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardText.h"
 #include "harness/ToolArgs.h"
-#include "solver/DailyPuzzle.h"
+#include "solver/layouts/DailyPuzzle.h"
 
 namespace {
 

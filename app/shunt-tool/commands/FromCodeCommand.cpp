@@ -4,7 +4,7 @@
 #include "board/PuzzleCode.h"
 #include "engine/io/BinaryWriter.h"
 #include "harness/ToolArgs.h"
-#include "solver/HintSearch.h"
+#include "solver/search/HintSearch.h"
 
 namespace {
 

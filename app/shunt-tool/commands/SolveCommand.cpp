@@ -7,8 +7,8 @@
 #include "app/shunt-tool/toolkit/ToolLogForward.h"
 #include "board/BoardMoves.h"
 #include "engine/io/BinaryWriter.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "board/BoardMoves.h"
 #include "board/BoardText.h"
 #include "engine/io/BinaryWriter.h"
-#include "solver/Unsolver.h"
+#include "solver/layouts/Unsolver.h"
 
 namespace {
 

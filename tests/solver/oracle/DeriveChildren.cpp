@@ -4,8 +4,8 @@
 #include <span>
 
 #include "engine/log/Log.h"
-#include "solver/ChildExpander.h"
-#include "solver/SearchBoard.h"
+#include "solver/search/ChildExpander.h"
+#include "solver/core/SearchBoard.h"
 
 using DataOfBoard::BoardSnapshot;
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "solver/SearchDelegates.h"
+#include "solver/search/SearchDelegates.h"
 #include "tests/solver/oracle/DepthTreeNode.h"
 
 // The fast solver's step on tree nodes, for comparing it node by node with

@@ -5,7 +5,7 @@
 
 #include "board/BoardData.h"
 #include "board/BoardSnapshot.h"
-#include "solver/ExactSearch.h"
+#include "solver/search/ExactSearch.h"
 
 // The reference for the exact search: breadth-first search on the board
 // model itself, every move explored, states told apart by their whole cell

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/BlockData.h"
-#include "solver/AutomaticBoardBuilder.h"
-#include "solver/BoardHashLibrary.h"
+#include "solver/search/AutomaticBoardBuilder.h"
+#include "solver/search/BoardHashLibrary.h"
 
 using DataOfBoard::BlockData;
 using DataOfBoard::BoardData;

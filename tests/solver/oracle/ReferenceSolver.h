@@ -8,7 +8,7 @@
 #include "board/BlockMoveableData.h"
 #include "board/BoardData.h"
 #include "board/BoardSnapshot.h"
-#include "solver/SearchDelegates.h"
+#include "solver/search/SearchDelegates.h"
 
 // The reference the fast solver is checked against: the breadth-first search
 // written down plainly on the board model, with one tree node object per
