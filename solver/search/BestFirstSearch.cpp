@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/log/Log.h"
-#include "solver/search/AutomaticBoardBuilder.h"
 #include "solver/core/BitboardExpander.h"
 #include "solver/core/ExactExpander.h"
 #include "solver/core/ExactStateCodec.h"
@@ -244,14 +242,7 @@ ExactSearchResult BestFirstSearch::Run(const BoardData& board, const ExactSearch
                                        std::vector<BoardSnapshotPtr>& outSnapshotOfMoves) {
   const BoardSnapshotPtr start = board.CreateSnapshot();
   SearchBoard searchBoard(*start);
-  if (!searchBoard.Usable()) {
-    Engine::Log::Error("SolveBoardExact: the board is too large to search");
-    return {};
-  }
-  if (searchBoard.RedBlocks().empty()) {
-    Engine::Log::Error(AutomaticBoardBuilder::kNoRedBlockText);
-    return {};
-  }
+  if (!ExactSearch::CanSearch(searchBoard)) return {};
   const ExactStateCodec codec(searchBoard);
   if (!codec.FitsWord()) return {};
   if (BitboardExpander<uint64_t>::Fits(searchBoard)) {

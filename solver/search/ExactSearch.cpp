@@ -391,17 +391,22 @@ ExactSearchResult ExactSearch::Run(const BoardData& board, const ExactSearchLimi
   const BoardSnapshotPtr start = board.CreateSnapshot();
   SearchBoard searchBoard(*start);
   ExactSearchResult unsearchable;
-  if (!searchBoard.Usable()) {
-    Engine::Log::Error("SolveBoardExact: the board is too large to search");
-    return unsearchable;
-  }
-  if (searchBoard.RedBlocks().empty()) {
-    Engine::Log::Error(AutomaticBoardBuilder::kNoRedBlockText);
-    return unsearchable;
-  }
+  if (!CanSearch(searchBoard)) return unsearchable;
   const ExactStateCodec codec(searchBoard);
   if (codec.FitsWord()) return RunWith<uint64_t>(searchBoard, codec, limits, start, outSnapshotOfMoves);
   if (codec.FitsWide()) return RunWith<ExactWideKey>(searchBoard, codec, limits, start, outSnapshotOfMoves);
   Engine::Log::Error("SolveBoardExact: the board has too many blocks to search exactly");
   return unsearchable;
+}
+
+bool ExactSearch::CanSearch(const SearchBoard& board) {
+  if (!board.Usable()) {
+    Engine::Log::Error("SolveBoardExact: the board is too large to search");
+    return false;
+  }
+  if (board.RedBlocks().empty()) {
+    Engine::Log::Error(AutomaticBoardBuilder::kNoRedBlockText);
+    return false;
+  }
+  return true;
 }

@@ -87,8 +87,13 @@ struct ExactSearchResult {
 // exactly the one whose expansion first met it.
 //
 // Safe to run on several threads at once; each call owns all it uses.
+class SearchBoard;
+
 class ExactSearch {
  public:
   static ExactSearchResult Run(const DataOfBoard::BoardData& board, const ExactSearchLimits& limits,
                                std::vector<DataOfBoard::BoardSnapshotPtr>& outSnapshotOfMoves);
+  // Whether an exact search can take the board at all (it fits the search
+  // grid and has a red block); logs why not. Shared by every exact search.
+  static bool CanSearch(const SearchBoard& board);
 };
